@@ -1,0 +1,1 @@
+"""Turns folders of SVG sheets into texture atlases. See docs/art.md."""
