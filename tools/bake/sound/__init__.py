@@ -1,0 +1,1 @@
+"""The synthesiser behind bake_sound.py: recipes in, finished clips out."""
