@@ -1,0 +1,7 @@
+#include "engine/core/Signal.h"
+
+namespace zolvane {
+
+template class Signal<>;
+
+} // namespace zolvane
