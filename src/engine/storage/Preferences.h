@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace zolvane {
+
+class PreferencesFile;
+
+/// The key-value store that all saved state goes through. Reads and writes touch memory only, until `Flush`.
+class Preferences {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// A store with no file behind it.
+    Preferences();
+    /// Loads what was last flushed in that directory. A damaged file is set aside and the store starts empty.
+    /// Throws `StartupError` if another instance has the directory, or if a save is there but cannot be read.
+    explicit Preferences(const std::filesystem::path& directory);
+    /// Does not flush.
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    const Values& All() const { return _values; }
+
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes every change, or none; once it returns true they survive the process being killed. On failure it logs
+    /// an error and keeps the changes for the next flush.
+    bool Flush();
+
+private:
+    Values _values;
+    std::set<std::string> _changedKeys;
+    std::unique_ptr<PreferencesFile> _file;
+};
+
+} // namespace zolvane

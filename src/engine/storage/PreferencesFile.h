@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/storage/Database.h"
+#include "engine/storage/DirectoryLock.h"
+#include "engine/storage/Preferences.h"
+
+#include <future>
+#include <optional>
+
+namespace zolvane {
+
+/// The preferences on disk: one SQLite table with a write-ahead log.
+///
+/// A write only appends to the log, which survives the process and costs no wait for the disk. Folding the log into
+/// the main file does wait for the disk, and so happens on another thread.
+class PreferencesFile {
+public:
+    explicit PreferencesFile(const std::filesystem::path& directory);
+    ~PreferencesFile();
+
+    /// Called once, before any write.
+    Preferences::Values Load();
+    /// Stores the changed keys in one transaction; those that have no value are deleted. Logs a failure.
+    bool Write(const Preferences::Values& values, const std::set<std::string>& changedKeys);
+
+private:
+    Preferences::Values ReadSave();
+    void SetAside();
+    void OpenForWriting();
+    void StartCheckpoint();
+    void AwaitCheckpoint();
+
+    std::filesystem::path _path;
+    std::optional<DirectoryLock> _lock;
+    std::optional<Database> _database;
+    std::future<void> _checkpoint;
+    /// The file is damaged and still has to be moved out of the way.
+    bool _damaged = false;
+};
+
+} // namespace zolvane
