@@ -17,5 +17,7 @@ using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr Seconds kFrameTime{1.0f / kFramesPerSecond};
+/// Frame times do not add up exactly; without this allowance, a wait of six frames could take seven.
+inline constexpr Elapsed kTimeTolerance = 100us;
 
 } // namespace zolvane

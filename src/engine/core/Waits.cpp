@@ -5,14 +5,9 @@
 
 namespace zolvane {
 
-namespace {
-/// Frame times do not add up exactly; without this, a wait of six frames could take seven.
-constexpr Elapsed kTolerance = 100us;
-} // namespace
-
 void Delay::Suspend(Flow& flow, std::coroutine_handle<> frame) const {
     const Timeline& timeline = flow.GetTimeline();
-    const Elapsed due = timeline.Time() + _span - kTolerance;
+    const Elapsed due = timeline.Time() + _span - kTimeTolerance;
     flow.WaitUntil(frame, Timeline::Phase::Flows, [&timeline, due, startFrame = Clock::Current().FrameCount()] {
         return timeline.Time() >= due && Clock::Current().FrameCount() > startFrame;
     });
