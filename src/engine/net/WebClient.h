@@ -4,11 +4,20 @@
 #include "engine/core/Time.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zolvane {
 
 class TransferPool;
+
+struct WebRequest {
+    std::string url;
+    std::string contentType;
+    std::optional<std::string> body;
+
+    bool IsPost() const { return body.has_value(); }
+};
 
 struct WebResponse {
     /// The HTTP status; 0 for a file, and when no answer came.
@@ -36,9 +45,7 @@ public:
     Task<WebResponse> Post(std::string url, std::string contentType, std::string body, Seconds timeout);
 
 private:
-    struct Request;
-
-    Task<WebResponse> Send(Request request);
+    Task<WebResponse> Send(WebRequest request, Seconds timeout);
 
     /// Made by the first request, since most runs never send one.
     std::shared_ptr<TransferPool> _pool;
