@@ -7,6 +7,9 @@
 
 namespace zolvane {
 
+class DepthSorter;
+class SpriteMask;
+
 /// What is drawn over what: by layer, then by order, then as the tree is walked. The game names the layers.
 struct Sorting {
     int layer = 0;
@@ -22,6 +25,8 @@ struct Inherited {
     float alpha = 1;
     /// In the world; nothing outside it is drawn or hit.
     std::optional<Rect> clip;
+    const SpriteMask* mask = nullptr;
+    const DepthSorter* depthSorter = nullptr;
     /// False skips the node and all below it, which go on updating.
     bool visible = true;
     /// False lets pointers pass through.
