@@ -60,9 +60,9 @@ void Atlas::Read(const Assets& assets) {
     const auto description = nlohmann::json::parse(assets.Read(file));
 
     for (const auto& page : description.at("pages"))
-        _pages.push_back(std::make_shared<AtlasPage>(assets, Vec2Int(page.at("width").get<int>(), page.at("height").get<int>()),
-                                                     folder + page.at("full").get<std::string>(),
-                                                     folder + page.at("half").get<std::string>()));
+        _pages.push_back(std::make_shared<AtlasPage>(
+            assets, Vec2Int(page.at("width").get<int>(), page.at("height").get<int>()),
+            folder + page.at("full").get<std::string>(), folder + page.at("half").get<std::string>()));
     for (const auto& [name, record] : description.at("sprites").items())
         _sprites.emplace(name, ReadSprite(record, _pages.at(record.at("page").get<std::size_t>())));
 }

@@ -1,6 +1,6 @@
 #include "engine/render/DrawRequest.h"
 
-#include <tuple>
+#include "engine/render/Texture.h"
 
 namespace zolvane {
 
