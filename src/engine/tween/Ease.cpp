@@ -36,21 +36,28 @@ float Bounce(float t) {
     return halfWidth * halfWidth - sincePeak * sincePeak;
 }
 
-/// The "in" form of each family, in the order of the enum. The other two forms are its mirror images.
-constexpr std::array<float (*)(float), 10> kFamilies{
-    [](float t) { return 1 - std::cos(t * kPi / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return t * t * t * t * t; },
-    Exponential,
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    Back,
-    Elastic,
-    Bounce,
+struct Family {
+    std::string_view name;
+    /// The other two forms are its mirror images.
+    float (*easeIn)(float);
+};
+
+/// In the order of the enum.
+constexpr std::array kFamilies{
+    Family{"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
+    Family{"Quad", [](float t) { return t * t; }},
+    Family{"Cubic", [](float t) { return t * t * t; }},
+    Family{"Quart", [](float t) { return t * t * t * t; }},
+    Family{"Quint", [](float t) { return t * t * t * t * t; }},
+    Family{"Expo", Exponential},
+    Family{"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
+    Family{"Back", Back},
+    Family{"Elastic", Elastic},
+    Family{"Bounce", Bounce},
 };
 
 enum Form { In, Out, InOut, FormCount };
+constexpr std::array<std::string_view, FormCount> kFormNames{"In", "Out", "InOut"};
 
 } // namespace
 
@@ -63,7 +70,7 @@ float Evaluate(Ease ease, float time) {
         return time;
 
     const auto index = static_cast<std::size_t>(ease) - 1;
-    const auto easeIn = kFamilies.at(index / FormCount);
+    const auto easeIn = kFamilies.at(index / FormCount).easeIn;
     switch (index % FormCount) {
     case In:
         return easeIn(time);
@@ -72,6 +79,17 @@ float Evaluate(Ease ease, float time) {
     default:
         return time < 0.5f ? easeIn(2 * time) / 2 : 1 - easeIn(2 - 2 * time) / 2;
     }
+}
+
+std::optional<Ease> ParseEase(std::string_view name) {
+    if (name == "Linear")
+        return Ease::Linear;
+    for (std::size_t index = 0; index < kFamilies.size() * FormCount; ++index) {
+        const std::string_view form = kFormNames[index % FormCount];
+        if (name.starts_with(form) && name.substr(form.size()) == kFamilies[index / FormCount].name)
+            return static_cast<Ease>(index + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace zolvane

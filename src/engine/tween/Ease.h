@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace zolvane {
 
 /// Robert Penner's easing functions. After `Linear` they come in threes, which `Evaluate` relies on.
@@ -21,5 +24,8 @@ enum class Ease {
 
 /// The share of the way covered at a share of the time. Exactly 0 and 1 at the ends; between them it may overshoot.
 float Evaluate(Ease ease, float time);
+
+/// From its name as written above.
+std::optional<Ease> ParseEase(std::string_view name);
 
 } // namespace zolvane
