@@ -1,0 +1,47 @@
+#include "engine/scene/SceneManager.h"
+
+#include "engine/core/Runtime.h"
+
+namespace zolvane {
+
+SceneManager::SceneManager()
+    : _current(std::make_unique<Scene>("Empty", GetTimeline())),
+      _overlay(std::make_unique<Scene>("Overlay", Runtime::Current().OverlayTimeline())) {
+    _overlay->Activate();
+}
+
+SceneManager::~SceneManager() {
+    EndActivities();
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadInBackground(std::string name, Builder builder) {
+    EndActivities();
+    _incoming = std::make_unique<Scene>(std::move(name), GetTimeline(), _current->GetScreen());
+    _load = std::make_shared<SceneLoad>();
+    Build(std::move(builder));
+    return _load;
+}
+
+void SceneManager::Load(std::string name, Builder builder) {
+    LoadInBackground(std::move(name), std::move(builder))->allowActivation = true;
+}
+
+void SceneManager::SetScreen(const Screen& screen) {
+    for (Scene* scene : {_current.get(), _overlay.get(), _incoming.get()})
+        if (scene)
+            scene->SetScreen(screen);
+}
+
+void SceneManager::ActivateLoaded() {
+    if (!_incoming || !_load->isBuilt || !_load->allowActivation)
+        return;
+    _current = std::move(_incoming);
+    _current->Activate();
+}
+
+Task<> SceneManager::Build(Builder builder) {
+    co_await builder(*_incoming);
+    _load->isBuilt = true;
+}
+
+} // namespace zolvane
