@@ -1,6 +1,6 @@
 #include "engine/skeleton/SkeletonData.h"
 
-#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonLog.h"
 #include "engine/storage/Record.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 namespace zolvane {
 
 namespace {
-
-constexpr Logger kLog{"Skeleton"};
 
 struct Property {
     std::string_view name;
@@ -42,7 +40,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json, s
     try {
         return std::make_shared<SkeletonData>(FromJson<SkeletonData>(json));
     } catch (const RecordError& error) {
-        kLog.Error("{} is not a skeleton: {}", source, error.what());
+        kSkeletonLog.Error("{} is not a skeleton: {}", source, error.what());
         return std::make_shared<SkeletonData>();
     }
 }
