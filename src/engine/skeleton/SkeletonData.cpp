@@ -34,6 +34,16 @@ int IndexOf(const BoneIndices& indices, const std::string& bone) {
     return found->second;
 }
 
+void Resolve(SkeletonData::Track& track, const BoneIndices& indices) {
+    track.boneIndex = IndexOf(indices, track.bone);
+    const auto found = std::ranges::find(kProperties, track.property, &Property::name);
+    if (found == kProperties.end())
+        throw RecordError(fmt::format("a bone has no property \"{}\"", track.property));
+    track.apply = found->apply;
+    if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &SkeletonData::Key::time))
+        throw RecordError(fmt::format("a track of \"{}\" needs keys, in order of time", track.bone));
+}
+
 } // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json, std::string_view source) {
@@ -65,9 +75,12 @@ void SkeletonData::Validate() {
     }
     for (Attachment& attachment : attachments)
         attachment.boneIndex = IndexOf(indices, attachment.bone);
-    for (auto& [name, animation] : animations)
+    for (auto& [name, animation] : animations) {
+        if (!(animation.duration > 0))
+            throw RecordError(fmt::format("the animation \"{}\" needs a duration", name));
         for (Track& track : animation.tracks)
-            track.boneIndex = IndexOf(indices, track.bone);
+            Resolve(track, indices);
+    }
 }
 
 void SkeletonData::Bone::Fields(Archive& archive) {
@@ -114,23 +127,9 @@ void SkeletonData::Track::Fields(Archive& archive) {
     archive.Field("keys", keys);
 }
 
-void SkeletonData::Track::Validate() {
-    const auto found = std::ranges::find(kProperties, property, &Property::name);
-    if (found == kProperties.end())
-        throw RecordError(fmt::format("a bone has no property \"{}\"", property));
-    apply = found->apply;
-    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Key::time))
-        throw RecordError("a track needs keys, in order of time");
-}
-
 void SkeletonData::Animation::Fields(Archive& archive) {
     archive.Field("duration", duration);
     archive.Field("tracks", tracks);
-}
-
-void SkeletonData::Animation::Validate() const {
-    if (!(duration > 0))
-        throw RecordError("an animation needs a duration");
 }
 
 } // namespace zolvane

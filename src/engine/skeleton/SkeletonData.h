@@ -72,7 +72,6 @@ struct SkeletonData {
         float ValueAt(float time) const;
 
         void Fields(Archive& archive);
-        void Validate();
     };
 
     struct Animation {
@@ -81,13 +80,13 @@ struct SkeletonData {
         std::vector<Track> tracks;
 
         void Fields(Archive& archive);
-        void Validate() const;
     };
 
     /// Bad data is logged under the source's name and gives a skeleton with nothing in it. Never null.
     static std::shared_ptr<const SkeletonData> Parse(std::string_view json, std::string_view source);
 
     void Fields(Archive& archive);
+    /// Also turns the names of bones and properties into indices and functions.
     void Validate();
 
     std::vector<Bone> bones;
