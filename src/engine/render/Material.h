@@ -18,6 +18,9 @@ enum class Blend {
 struct Effect {
     enum class Kind { None, Grayscale, DistanceField, Shine, Erosion };
 
+    /// How many texels a distance field reaches to either side of its middle value.
+    static constexpr int kFieldSpread = 6;
+
     static Effect Grayscale() { return {Kind::Grayscale}; }
     /// The texture's red is a distance, and the shape is where it exceeds `edge`.
     static Effect DistanceField(float edge) { return {Kind::DistanceField, {0, 0, edge}}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/text/GlyphImage.h"
 
 namespace zolvane {
@@ -7,7 +8,7 @@ namespace zolvane {
 /// Pixels of coverage to one texel of the field, along each axis.
 inline constexpr int kFieldOversampling = 2;
 /// How many texels the field reaches to either side of the glyph's edge.
-inline constexpr int kFieldSpread = 6;
+inline constexpr int kFieldSpread = Effect::kFieldSpread;
 
 /// Turns a glyph's coverage into distances from its edge: 255 deep inside, 127.5 on the edge, 0 far outside.
 ///

@@ -22,7 +22,7 @@ public:
         Vec2 uvTopRight;
     };
 
-    /// The default holds some 700 Latin glyphs, or 400 Chinese ones.
+    /// The default holds several hundred glyphs, far more than one screen shows.
     explicit GlyphAtlas(Vec2Int size = {1024, 1536}) : _size(size) {}
 
     /// Adds the glyph if it is new. One that finds no room draws nothing until the next generation.

@@ -58,13 +58,17 @@ bool TextMesh::IsGoodFor(const Color& color) const {
 }
 
 void TextMesh::Draw(DrawQueue& queue, const Inherited& inherited, const Mat4& transform) const {
-    const auto add = [&](const std::vector<Quad>& quads, float growth) {
+    const auto add = [&](const Inherited& state, const std::vector<Quad>& quads, float growth) {
         if (!quads.empty())
-            queue.AddQuads(inherited, transform,
+            queue.AddQuads(state, transform,
                            {.texture = &_atlas.GetTexture(), .effect = Effect::DistanceField(FieldAt(growth))}, quads);
     };
-    add(_rims, kRimWidth);
-    add(_letters, 0);
+    // The rims lie under the letters and would muddy them as they turn translucent, so they fade sooner.
+    Inherited rims = inherited;
+    const float opacity = inherited.alpha * _color.a;
+    rims.alpha *= opacity * opacity;
+    add(rims, _rims, kRimWidth);
+    add(inherited, _letters, 0);
     for (const InlineQuad& sprite : _sprites)
         queue.AddQuads(inherited, transform, {.texture = sprite.texture.get()}, {&sprite.quad, 1});
 }

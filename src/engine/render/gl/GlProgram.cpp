@@ -66,7 +66,8 @@ void main() {
 #if defined(GRAYSCALE)
     texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
 #elif defined(DISTANCE_FIELD)
-    float perPixel = max(length(vec2(dFdx(texel.r), dFdy(texel.r))), 0.0001);
+    // From the scale, since the field's own slope is lost across a stroke that is only a pixel or two wide.
+    float perPixel = length(dFdx(uv) * pictureSize) / (2.0 * float(FIELD_SPREAD));
     texel = vec4(clamp((texel.r - value) / perPixel + 0.5, 0.0, 1.0));
 #elif defined(SHINE)
     texel.rgb = mix(texel.rgb, texel.aaa, 0.7 * smoothstep(0.0, 1.0, 1.0 - abs(value)));
@@ -88,12 +89,12 @@ void main() {
 }
 )";
 
-const char* EffectDefine(Effect::Kind effect) {
+std::string EffectDefine(Effect::Kind effect) {
     switch (effect) {
     case Effect::Kind::Grayscale:
         return "#define GRAYSCALE\n";
     case Effect::Kind::DistanceField:
-        return "#define DISTANCE_FIELD\n";
+        return fmt::format("#define DISTANCE_FIELD\n#define FIELD_SPREAD {}\n", Effect::kFieldSpread);
     case Effect::Kind::Shine:
         return "#define SHINE\n";
     case Effect::Kind::Erosion:
@@ -144,7 +145,7 @@ void GlProgram::Use(const DrawList& list, const DrawState& state) {
     glUseProgram(_name);
     if (std::exchange(_pixels, list.pixels) != list.pixels)
         glUniform2fv(Uniform("pixels"), 1, &Vec2(_pixels)[0]);
-    if (state.effect == Effect::Kind::Erosion && state.texture)
+    if ((state.effect == Effect::Kind::Erosion || state.effect == Effect::Kind::DistanceField) && state.texture)
         glUniform2fv(Uniform("pictureSize"), 1, &Vec2(state.texture->Size())[0]);
     if (state.mask) {
         const MaskState& mask = list.masks[*state.mask];
