@@ -4,7 +4,7 @@
 
 namespace zolvane {
 
-/// How often the game explains why a tapped tile cannot be taken, for each reason.
+/// The last player levels at which the game explains why a tapped tile cannot be taken, for each reason.
 struct TileFeedbackData {
     static constexpr std::string_view kRemoteKey = "tile_feedback";
 

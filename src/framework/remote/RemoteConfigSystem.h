@@ -49,7 +49,7 @@ public:
     /// Chooses the QA preset for the next start; an empty name chooses none.
     void SetConfigsForNextLoad(std::string_view preset);
 
-    /// Raised once the configurables are synced, with whether new values were activated.
+    /// Raised with whether new values were activated. The configurables sync on it, in the order they were added.
     BoolEvent OnFetch;
 
 private:

@@ -6,10 +6,8 @@ namespace {
 using enum SystemLanguage;
 
 constexpr std::pair<SystemLanguage, std::string_view> kNames[] = {
-    {Arabic, "Arabic"},   {English, "English"},       {Icelandic, "Icelandic"},   {French, "French"},
-    {German, "German"},   {Indonesian, "Indonesian"}, {Italian, "Italian"},       {Japanese, "Japanese"},
-    {Korean, "Korean"},   {Polish, "Polish"},         {Portuguese, "Portuguese"}, {Russian, "Russian"},
-    {Spanish, "Spanish"}, {Turkish, "Turkish"},
+    {Arabic, "Arabic"}, {English, "English"}, {Icelandic, "Icelandic"},
+    {French, "French"}, {German, "German"},   {Spanish, "Spanish"},
 };
 
 } // namespace

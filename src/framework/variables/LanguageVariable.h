@@ -12,15 +12,7 @@ enum class SystemLanguage {
     Icelandic = 19,
     French = 100,
     German,
-    Indonesian,
-    Italian,
-    Japanese,
-    Korean,
-    Polish,
-    Portuguese,
-    Russian,
     Spanish,
-    Turkish,
 };
 
 /// The member's name: "English".
