@@ -69,15 +69,20 @@ std::optional<Options> ParseOptions(Program program, std::span<const char* const
     Options options;
     CLI::App parser(DescriptionOf(program), NameOf(program));
     parser.set_version_flag("--version", fmt::format("{} {}", NameOf(program), Application::Version()));
-    parser.add_option("--data-dir", options.dataDirectory, "Where progress is saved (default: the XDG data directory)")
+    parser
+        .add_option("--data-dir", options.engine.dataDirectory,
+                    "Where progress is saved (default: the XDG data directory)")
         ->type_name("DIR");
     AddParsed(parser, "--settings", options.settings, DeploymentSettings::Load, "The deployment settings, as JSON")
         ->type_name("FILE");
-    AddParsed(parser, "--size", options.size, ParseSize, "The size of the window")->type_name("WxH");
+    AddParsed(parser, "--size", options.engine.size, ParseSize, "The size of the window")->type_name("WxH");
+    parser.add_flag("--verbose", options.engine.verbose, "Also log what is of use only in debugging");
+    options.engine.display = program == Program::Game ? Display::Window : Display::OffScreen;
     if (program == Program::Driver) {
-        AddParsed(parser, "--now", options.now, ParseDateTime, "When the clock starts, in UTC (default: the present)")
+        AddParsed(parser, "--now", options.engine.now, ParseDateTime,
+                  "When the clock starts, in UTC (default: the present)")
             ->type_name("2026-03-20T12:00:00");
-        parser.add_option("--random-seed", options.randomSeed, "Makes the run repeatable")->type_name("N");
+        parser.add_option("--random-seed", options.engine.randomSeed, "Makes the run repeatable")->type_name("N");
     }
 
     try {
@@ -88,8 +93,8 @@ std::optional<Options> ParseOptions(Program program, std::span<const char* const
     } catch (const CLI::ParseError& error) {
         throw StartupError(fmt::format("{} (see --help)", error.what()));
     }
-    if (options.dataDirectory.empty())
-        options.dataDirectory = DefaultDataDirectory();
+    if (options.engine.dataDirectory.empty())
+        options.engine.dataDirectory = DefaultDataDirectory();
     return options;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/DeploymentSettings.h"
-#include "engine/core/Math.h"
-#include "engine/core/Time.h"
+#include "engine/EngineOptions.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -13,13 +10,8 @@ namespace zolvane {
 
 /// How one run of the game is set up.
 struct Options {
-    std::filesystem::path dataDirectory;
+    EngineOptions engine;
     DeploymentSettings settings;
-    /// Of the window. Without one, it is fitted to the display.
-    std::optional<Vec2Int> size;
-    /// Where a virtual clock starts, in UTC. Without one, the game runs on the device's clock.
-    std::optional<DateTime> now;
-    std::optional<std::uint32_t> randomSeed;
 };
 
 enum class Program { Game, Driver };

@@ -20,15 +20,15 @@ TEST(OptionsTest, ReadsEveryOption) {
 
     const Options options = Parse(Program::Driver, {"--data-dir", "saves", "--settings", settings.c_str(), "--size",
                                                     "720x1280", "--now", "2028-02-29T23:59:58", "--random-seed", "0"});
-    EXPECT_EQ(options.dataDirectory, "saves");
+    EXPECT_EQ(options.engine.dataDirectory, "saves");
     EXPECT_EQ(options.settings.supportUrl, "https://example.test");
     EXPECT_EQ(options.settings.attribution.text, R"({"network":"organic"})");
-    EXPECT_EQ(options.size, Vec2Int(720, 1280));
-    EXPECT_EQ(options.now, std::chrono::sys_days(std::chrono::year(2028) / 3 / 1) - 2s);
-    EXPECT_EQ(options.randomSeed, 0u);
+    EXPECT_EQ(options.engine.size, Vec2Int(720, 1280));
+    EXPECT_EQ(options.engine.now, std::chrono::sys_days(std::chrono::year(2028) / 3 / 1) - 2s);
+    EXPECT_EQ(options.engine.randomSeed, 0u);
 
     setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(Parse(Program::Game, {}).dataDirectory, "/data/zolvane");
+    EXPECT_EQ(Parse(Program::Game, {}).engine.dataDirectory, "/data/zolvane");
 }
 
 TEST(OptionsTest, RefusesBadArgumentsInOneLine) {

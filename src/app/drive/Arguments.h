@@ -1,18 +1,11 @@
 #pragma once
 
+#include "app/drive/CommandError.h"
 #include "engine/core/Math.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace zolvane {
-
-/// A command cannot be carried out. The message is the answer's "error".
-class CommandError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// A command line, taken piece by piece from the left. A missing or malformed piece throws `CommandError`.
 class Arguments {

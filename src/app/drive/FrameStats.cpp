@@ -7,14 +7,6 @@
 
 namespace zolvane {
 
-void FrameStats::Summary::Fields(Archive& archive) {
-    archive.Field("frames", frames);
-    archive.Field("cpu_ms_mean", meanMs);
-    archive.Field("cpu_ms_p99", p99Ms);
-    archive.Field("cpu_ms_max", maxMs);
-    archive.Field("draw_calls_max", maxDrawCalls);
-}
-
 void FrameStats::Add(Elapsed cpuTime, int drawCalls) {
     _milliseconds.push_back(std::chrono::duration<double, std::milli>(cpuTime).count());
     _maxDrawCalls = std::max(_maxDrawCalls, drawCalls);

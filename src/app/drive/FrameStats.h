@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Time.h"
-#include "engine/storage/Archive.h"
 
 #include <vector>
 
@@ -11,8 +10,6 @@ namespace zolvane {
 class FrameStats {
 public:
     struct Summary {
-        void Fields(Archive& archive);
-
         int frames = 0;
         double meanMs = 0;
         double p99Ms = 0;

@@ -4,10 +4,8 @@
 
 namespace zolvane {
 
-SceneManager::SceneManager()
-    : _current(std::make_unique<Scene>("Empty", GetTimeline())),
-      _overlay(std::make_unique<Scene>("Overlay", Runtime::Current().OverlayTimeline())) {
-    _overlay->Activate();
+SceneManager::SceneManager() {
+    Clear();
 }
 
 SceneManager::~SceneManager() {
@@ -24,6 +22,15 @@ std::shared_ptr<SceneLoad> SceneManager::LoadInBackground(std::string name, Buil
 
 void SceneManager::Load(std::string name, Builder builder) {
     LoadInBackground(std::move(name), std::move(builder))->allowActivation = true;
+}
+
+void SceneManager::Clear() {
+    EndActivities();
+    const Screen screen = _current ? _current->GetScreen() : Screen{};
+    _incoming.reset();
+    _overlay = std::make_unique<Scene>("Overlay", Runtime::Current().OverlayTimeline(), screen);
+    _overlay->Activate();
+    _current = std::make_unique<Scene>("Empty", GetTimeline(), screen);
 }
 
 void SceneManager::SetScreen(const Screen& screen) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zolvane {
 
@@ -30,11 +31,17 @@ public:
     /// For whatever covers the game, such as an ad. It runs on while the game's timeline is held.
     Scene& Overlay() { return *_overlay; }
 
+    /// Both, back to front.
+    std::vector<Scene*> OnScreen() const { return {_current.get(), _overlay.get()}; }
+
     /// Builds a scene, and lets it replace the current one at the start of the first frame that finds it built and
     /// allowed. If the builder fails, that is logged and the current scene stays. A load under way is dropped.
     std::shared_ptr<SceneLoad> LoadInBackground(std::string name, Builder builder);
     /// The same, with its activation allowed from the start.
     void Load(std::string name, Builder builder);
+
+    /// Destroys all that the scenes hold, and drops a load under way.
+    void Clear();
 
     void SetScreen(const Screen& screen);
     /// Called between frames, when none of the outgoing scene's code is running.
