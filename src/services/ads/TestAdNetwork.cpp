@@ -15,7 +15,7 @@ void TestAdNetwork::SetPresenter(TestAdPresenter* presenter) {
 }
 
 bool TestAdNetwork::IsLoaded(AdFormat format) const {
-    return _presenter && (format == AdFormat::Banner || !IsCoveringGame());
+    return _presenter && (format == AdFormat::Banner || (_online && !IsCoveringGame()));
 }
 
 void TestAdNetwork::ShowFullScreen(AdFormat format, OnClosed onClosed) {

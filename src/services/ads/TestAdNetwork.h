@@ -7,6 +7,7 @@
 namespace zolvane {
 
 /// Ads of our own, which need no network. One is always loaded while there is a presenter to show it.
+/// Like real ones, though, the full-screen ads are not to be had while the game knows itself to be offline.
 class TestAdNetwork : public AdNetwork, public Owner {
 public:
     static constexpr int kInterstitialSeconds = 3;
@@ -16,6 +17,7 @@ public:
 
     /// Null takes it away again.
     void SetPresenter(TestAdPresenter* presenter);
+    void SetOnline(bool online) { _online = online; }
     bool IsCoveringGame() const { return static_cast<bool>(_onClosed); }
 
     bool IsLoaded(AdFormat format) const override;
@@ -30,6 +32,7 @@ private:
     void RequestClose();
 
     TestAdPresenter* _presenter = nullptr;
+    bool _online = true;
     AdFormat _format = AdFormat::Interstitial;
     int _secondsLeft = 0;
     OnClosed _onClosed;

@@ -1,0 +1,38 @@
+#include "framework/ads/QM_RewardedAdsHandler.h"
+
+#include "engine/core/Log.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr Logger kLog{"Ads"};
+constexpr std::string_view kFormat = "rewarded";
+
+} // namespace
+
+bool QM_RewardedAdsHandler::IsReady() const {
+    return _network.IsLoaded(AdFormat::Rewarded) || _network.IsLoaded(AdFormat::Interstitial);
+}
+
+std::string QM_RewardedAdsHandler::AttemptShow(const std::string& placement, Action rewardAction,
+                                               Action notRewardedAction, const Action& notLoadedAction) {
+    std::string refusal = CheckService();
+    if (refusal.empty() && !IsReady())
+        refusal = kNotLoaded;
+    if (!refusal.empty()) {
+        ReportRefused(kFormat, placement, refusal);
+        Run(notLoadedAction);
+        return refusal;
+    }
+
+    const bool hasRewarded = _network.IsLoaded(AdFormat::Rewarded);
+    kLog.Info("{}", hasRewarded ? "Attempt show rewarded" : "Attempt show interstitial as rewarded");
+    ReportShown(kFormat, placement);
+    _network.ShowFullScreen(hasRewarded ? AdFormat::Rewarded : AdFormat::Interstitial,
+                            [reward = std::move(rewardAction), noReward = std::move(notRewardedAction)](
+                                bool completed) { Run(completed ? reward : noReward); });
+    return {};
+}
+
+} // namespace zolvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zolvane {
+
+class LocalizationSystem;
+
+namespace LocalizationExtensions {
+
+/// At most `size` units, the largest first: "1d 0h", "5m 10s". Empty when all are zero.
+std::string GetLocalizedTime(LocalizationSystem& system, int size, int days, int hours, int minutes, int seconds);
+
+} // namespace LocalizationExtensions
+
+} // namespace zolvane
