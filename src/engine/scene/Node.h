@@ -71,6 +71,12 @@ public:
         return nullptr;
     }
 
+    template <typename T>
+    T& FindOrAdd() {
+        T* found = Find<T>();
+        return found ? *found : Add<T>();
+    }
+
     /// On this node or the nearest one above it.
     template <typename T>
     T* FindAbove() const {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/AtlasCache.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+#include "framework/look/Palette.h"
+
+#include <string_view>
+
+// Like every `Add...` of the kit, these make a child node with its centre at `position`, in canvas units from the
+// parent's centre, y up.
+
+namespace zolvane {
+
+/// From the atlas that all screens share.
+Sprite CommonSprite(std::string_view name);
+
+/// At the sprite's own size and pivot.
+Image& AddPicture(Node& parent, const Sprite& sprite, Vec2 position = {});
+/// Stretched to the size; a sprite with a border is nine-sliced.
+Image& AddPicture(Node& parent, const Sprite& sprite, Vec2 position, Vec2 size);
+/// As large as fits a square of that side.
+Image& AddIcon(Node& parent, const Sprite& sprite, Vec2 position, float side);
+/// A white shape of the shared atlas, such as "icon_sound", in a colour.
+Image& AddGlyph(Node& parent, std::string_view name, Vec2 position, float side, Color color = palette::kCream);
+/// Fills the parent and follows its size, reaching `overhang` beyond it: the margin that holds the sprite's shadow.
+Image& AddBacking(Node& parent, const Sprite& sprite, float overhang = 0);
+
+/// Drains a picture of its colours, for something locked or disabled. It replaces the tint.
+void SetFaded(Image& image, bool faded);
+
+/// The 1080 x 2340 part of the window that is always visible. Lay a screen out on this.
+Node& AddStage(Node& parent);
+/// Scaled, in proportion, until it covers the parent. `focus` is the share of it that is never cut off.
+Image& AddCoverBackground(Node& parent, const Sprite& sprite, Vec2 focus = {0.5f, 0.5f});
+/// Fills the parent with a colour and swallows the taps meant for anything behind it.
+Image& AddDimmer(Node& parent, Color color = palette::kDimmer);
+
+} // namespace zolvane
