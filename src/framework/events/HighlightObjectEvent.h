@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 
 #include <functional>
@@ -23,8 +22,6 @@ struct HighlightData {
     /// Whether the fader swallows taps.
     bool addGraphicRaycasterFader = false;
     bool overrideOldHighlight = false;
-    /// Areas of the canvas that the fader leaves clear.
-    std::vector<Rect> highlightMasks;
 };
 
 using HighlightObjectEvent = Signal<const HighlightData&>;
