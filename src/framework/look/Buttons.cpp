@@ -3,6 +3,8 @@
 #include "framework/look/Pictures.h"
 #include "framework/ui/BackKey.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 namespace zolvane {

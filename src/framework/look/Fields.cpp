@@ -13,7 +13,9 @@ constexpr float kChevronWidth = 92;
 constexpr TextStyle kFieldStyle = styles::OneLine(styles::Aligned(TextAlign::Left, styles::Body(40)));
 
 Label& AddFieldLabel(Node& parent, Wording wording, float rightMargin = kTextMargin) {
-    return parent.AddChild("Label").Stretch({kTextMargin, 0, rightMargin, 4}).Add<Label>(std::move(wording), kFieldStyle);
+    return parent.AddChild("Label")
+        .Stretch({kTextMargin, 0, rightMargin, 4})
+        .Add<Label>(std::move(wording), kFieldStyle);
 }
 
 /// Lights the rim of a field while it has the focus.

@@ -64,8 +64,8 @@ PopupPanel AddPopupPanel(Node& parent, const PopupOptions& options) {
     Label& title = AddLabel(plaque, options.title, {0, 3}, kTitleBox, styles::Title());
     AddPicture(ornaments.AddChild("Blossom", {40, -10}, {}, Anchors::TopLeft()), CommonSprite("ornament_blossom"));
 
-    RoundButton& close = AddRoundButton(ornaments.AddChild("Corner", {-24, -25}, {}, Anchors::TopRight()), kCloseControl,
-                                        {}, {.glyph = "icon_close", .color = ButtonColor::Vermilion});
+    RoundButton& close = AddRoundButton(ornaments.AddChild("Corner", {-24, -25}, {}, Anchors::TopRight()),
+                                        kCloseControl, {}, {.glyph = "icon_close", .color = ButtonColor::Vermilion});
     close.GetNode().SetActive(options.close != CloseButton::None);
     return {body, title, close};
 }

@@ -140,8 +140,8 @@ void UIBehaviour::TellViews(void (UIBehaviour_Component::*news)()) {
         try {
             (view->*news)();
         } catch (const std::exception& exception) {
-            kInterfaceLog.Exception(exception, fmt::format("Hierarchy: {0}, type: {1}", view->GetNode().Path(),
-                                                           TypeName(typeid(*view))));
+            kInterfaceLog.Exception(
+                exception, fmt::format("Hierarchy: {0}, type: {1}", view->GetNode().Path(), TypeName(typeid(*view))));
         }
     }
 }

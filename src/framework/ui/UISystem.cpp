@@ -74,8 +74,8 @@ void UISystem::RemoveStateIfExists(const UIStateBase& state) {
 }
 
 UISystem::History::iterator UISystem::FindLast(bool popup) {
-    const auto found =
-        std::find_if(_states.rbegin(), _states.rend(), [&](const UIStateBase* each) { return each->IsPopup() == popup; });
+    const auto found = std::find_if(_states.rbegin(), _states.rend(),
+                                    [&](const UIStateBase* each) { return each->IsPopup() == popup; });
     return found == _states.rend() ? _states.end() : std::prev(found.base());
 }
 
@@ -91,7 +91,8 @@ void UISystem::ReturnToLastState() {
 }
 
 void UISystem::SetState(UIStateBase& state) {
-    CustomAnalyticsShortcuts::LogEvent("screen_change", {{"from", _currentState ? _currentState->Name() : ""}, {"to", state.Name()}});
+    CustomAnalyticsShortcuts::LogEvent("screen_change",
+                                       {{"from", _currentState ? _currentState->Name() : ""}, {"to", state.Name()}});
     _unannounced.push_back({std::exchange(_currentState, &state), &state});
     // A listener may change the state again. That change waits its turn: announced in the middle of this one, it would
     // reach the remaining screens first, and they would end up showing the older state.
