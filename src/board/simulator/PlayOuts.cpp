@@ -1,0 +1,67 @@
+#include "board/simulator/PlayOuts.h"
+
+#include "board/solver/HintSolver.h"
+
+namespace zolvane::PlayOuts {
+
+namespace {
+
+struct Band {
+    LevelDifficulty difficulty;
+    PercentRange range;
+};
+
+/// Easiest first: a percent at which two ranges touch belongs to the easier band.
+constexpr std::array<Band, 7> kBands{{
+    {LevelDifficulty::VeryEasy, {98, 100}},
+    {LevelDifficulty::Easy, {85, 95}},
+    {LevelDifficulty::MediumEasy1, {75, 85}},
+    {LevelDifficulty::MediumEasy2, {65, 75}},
+    {LevelDifficulty::Medium, {50, 65}},
+    {LevelDifficulty::Hard, {15, 30}},
+    {LevelDifficulty::VeryHard, {2, 10}},
+}};
+
+} // namespace
+
+BoardData SimulateGameResult(const BoardData& data, bool useWinnableMoves) {
+    BoardData copy(data);
+    copy.Moves.reserve(copy.Moves.size() + copy.Tiles().size());
+    HintSolver solver(copy);
+    TileList hint;
+    do {
+        hint = solver.HintMove(useWinnableMoves, kNoSeed, false);
+        copy.SimulateMove(hint);
+        copy.AddMove(hint);
+    } while (!hint.empty() && !copy.IsTankFull() && copy.HasAnyTileOnBoard());
+    return copy;
+}
+
+int GetWinnablePercent(const BoardData& board, int depth) {
+    std::set<std::vector<int>> distinct;
+    int wins = 0;
+    for (int i = 0; i < depth; ++i) {
+        const BoardData result = SimulateGameResult(board, false);
+        std::vector<int> order(result.Moves.size());
+        std::ranges::transform(result.Moves, order.begin(), &MoveData::ID);
+        if (distinct.insert(std::move(order)).second && !result.HasAnyTileOnBoard())
+            ++wins;
+    }
+    if (distinct.empty())
+        return 0;
+    return static_cast<int>(static_cast<float>(wins) / static_cast<float>(distinct.size()) * 100);
+}
+
+LevelDifficulty GetDifficulty(int percent) {
+    for (const Band& band : kBands)
+        if (band.range.low <= percent && percent <= band.range.high)
+            return band.difficulty;
+    return LevelDifficulty::Unknown;
+}
+
+PercentRange GetDifficultyRange(LevelDifficulty difficulty) {
+    const auto band = std::ranges::find(kBands, difficulty, &Band::difficulty);
+    return band == kBands.end() ? PercentRange{} : band->range;
+}
+
+} // namespace zolvane::PlayOuts
