@@ -1,5 +1,6 @@
 #include "framework/variables/Variable.h"
 
+#include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 #include "framework/systems/Dispatcher.h"
 
@@ -38,11 +39,11 @@ void Variable::Serialized_Load(std::string text) {
         Deserialize(_serialized);
         ScheduleNotification();
     } catch (const std::exception& error) {
-        // The entry ends with the stack trace.
-        kCoreLog.Exception(error,
-                           fmt::format("Error deserializing {} with value {} and default value {} with exception "
-                                       "{} and stacktrace below.",
-                                       _key, Excerpt(_serialized), Excerpt(_defaultText), error.what()));
+        kCoreLog.Exception(
+            error,
+            fmt::format(
+                "Error deserializing {0} with value {1} and default value {2} with exception {3} and stacktrace {4}",
+                _key, Excerpt(_serialized), Excerpt(_defaultText), error.what(), StackTrace()));
         SetDefaultValue();
     }
     _isDirty = false;

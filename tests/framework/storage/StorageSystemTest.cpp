@@ -1,0 +1,105 @@
+#include "engine/storage/Preferences.h"
+#include "framework/conditions/Condition_IsFirstGame.h"
+#include "framework/items/Resource.h"
+#include "support/FrameworkTest.h"
+
+namespace zolvane {
+namespace {
+
+using testing::ElementsAre;
+
+/// What one run of the game builds on a store.
+struct Session {
+    explicit Session(Preferences& preferences) : data(preferences), storage(preferences, data, level) {
+        data.Add(level, days, hints);
+    }
+
+    IntVariable level{"level"};
+    DictionaryVariable_LongInt days{"days"};
+    Resource hints{"hints", "hint", 3};
+    QuillmoreGameData data;
+    StorageSystem storage;
+    Condition_IsFirstGame isFirstGame{storage};
+};
+
+class StorageSystemTest : public FrameworkTest {
+protected:
+    Session& Restart() {
+        _session.emplace(preferences).storage.Initialize();
+        RunFrame();
+        return *_session;
+    }
+
+    Preferences preferences;
+
+private:
+    std::optional<Session> _session;
+};
+
+TEST_F(StorageSystemTest, OnlyTheFirstRunIsAFirstGameEvenIfItSavedNothing) {
+    EXPECT_TRUE(Restart().isFirstGame.IsValid());
+    EXPECT_FALSE(Restart().isFirstGame.IsValid());
+
+    preferences.DeleteAll();
+    preferences.SetString("Coins", "5");
+    EXPECT_FALSE(Restart().isFirstGame.IsValid());
+    EXPECT_EQ(preferences.GetString("hints"), "3");
+}
+
+TEST_F(StorageSystemTest, ChangesAreSavedWithinAFrameEvenWhileTheGameIsHeld) {
+    Session& first = Restart();
+    runtime.GameTimeline().Hold();
+    first.level.SetValue(4);
+    first.days.Edit()[20000] = 2;
+    first.days.SetDirty();
+    RunFrame();
+
+    const Session& second = Restart();
+    EXPECT_EQ(second.level.Value(), 4);
+    EXPECT_EQ(second.days.Value().at(20000), 2);
+    EXPECT_FALSE(preferences.HasKey("hints"));
+}
+
+TEST_F(StorageSystemTest, NeitherAnEarlySaveNorAnUnreadableTextCostsProgress) {
+    preferences.SetString("usePlayerPrefs", "true");
+    preferences.SetString("level", "40");
+    preferences.SetString("days", "{\"1\":");
+    preferences.SetString("hints", "9");
+    Session session(preferences);
+
+    session.level.SetValue(0);
+    session.data.ForceSave();
+    session.storage.Initialize();
+    RunFrames(2);
+
+    EXPECT_EQ(session.level.Value(), 40);
+    EXPECT_EQ(session.hints.Value(), 9);
+    EXPECT_EQ(preferences.GetString("days"), "{\"1\":");
+    EXPECT_EQ(Logged().size(), 1u);
+}
+
+TEST_F(StorageSystemTest, AResourceReportsWhatItGainsAndSpends) {
+    Session& session = Restart();
+    bus.AddSystem(*session.storage.CreateSubsystem());
+    session.level.SetValue(6);
+
+    session.hints.Award(2, "chest");
+    EXPECT_FALSE(session.hints.TrySpend(6, "use"));
+    EXPECT_TRUE(session.hints.TrySpend(5, "use"));
+    RunFrame();
+
+    const auto report = [](int balance, int amount, int before, const char* source) {
+        return Parameters{{"currency", "hint"},         {"balance", balance}, {"amount", amount},
+                          {"pre_sink_balance", before}, {"source", source},   {"level", 6}};
+    };
+    EXPECT_THAT(Sent("resource_source"), ElementsAre(report(5, 2, 3, "chest")));
+    EXPECT_THAT(Sent("resource_sink"), ElementsAre(report(0, 5, 5, "use")));
+
+    session.hints.Award(INT_MAX, "chest");
+    session.hints.Award(1, "chest");
+    EXPECT_EQ(session.hints.Value(), INT_MAX);
+}
+
+} // namespace
+
+} // namespace zolvane
