@@ -13,8 +13,9 @@ Task<> BuildLoadingScene(Scene& scene) {
 }
 } // namespace
 
-Game::Game(const Options& options) : engine(kTitle, options.engine), settings(options.settings) {
+Game::Game(const Options& options) : engine(kTitle, options.engine), services(engine, options) {
     engine.scenes.Load("Loading", BuildLoadingScene);
+    framework.initializer.MainInit.Invoke();
 }
 
 Game::~Game() {

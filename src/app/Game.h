@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/wiring/Framework.h"
+#include "app/wiring/Services.h"
 #include "engine/Engine.h"
 
 namespace zolvane {
@@ -15,7 +17,8 @@ public:
 
     // Each member may use those above it. The scenes are emptied before any of them is destroyed.
     Engine engine;
-    const DeploymentSettings settings;
+    Services services;
+    Framework framework{engine, services};
 };
 
 } // namespace zolvane

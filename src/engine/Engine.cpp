@@ -67,6 +67,7 @@ void Engine::Run() {
     for (events.Pump(); !application.IsQuitRequested(); events.Pump()) {
         if (application.IsPaused()) {
             events.Wait();
+            kCoreLog.Guard([&] { application.OnPausedTick.Invoke(); });
             pacer.Reset();
             continue;
         }

@@ -63,6 +63,7 @@ void MoveFinger(Call& call) {
 void State(Call& call) {
     call.answer["state"] = "";
     call.answer["overlay"] = "";
+    call.answer["level"] = call.driver.GetGame().framework.playerLevel.Value();
     call.answer["errors"] = call.driver.ErrorCount();
 }
 
@@ -76,6 +77,15 @@ void Texts(Call& call) {
     Json& list = call.answer["texts"] = Json::array();
     for (const auto& [text, clipped] : call.driver.Texts())
         list.push_back({{"text", text}, {"clipped", clipped}});
+}
+
+void Get(Call& call) {
+    call.answer["value"] = call.driver.Get(call.Last(call.arguments.Word()));
+}
+
+void Set(Call& call) {
+    const std::string_view key = call.arguments.Word();
+    call.driver.Set(key, call.arguments.Rest());
 }
 
 void Shot(Call& call) {
@@ -109,6 +119,8 @@ constexpr Command kCommands[] = {
     {"back", [](Call& call) { call.driver.Back(); }},
     {"pause", [](Call& call) { call.driver.Pause(); }},
     {"resume", [](Call& call) { call.driver.Resume(); }},
+    {"get KEY", Get},
+    {"set KEY TEXT", Set},
     {"shot FILE", Shot},
     {"stats", Stats},
     {"help", Help},

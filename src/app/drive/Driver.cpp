@@ -48,6 +48,8 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, Elapsed limit) {
 
 void Driver::Skip(Elapsed span) {
     Clock::Current().Skip(span);
+    if (_engine.application.IsPaused())
+        _engine.application.OnPausedTick.Invoke();
 }
 
 void Driver::Tap(Vec2 position) {
@@ -124,6 +126,23 @@ void Driver::RunFrame() {
     _stats.Add(ThreadCpuTime() - start, _engine.renderer.DrawCalls());
     if (_engine.application.IsQuitRequested())
         Quit();
+}
+
+void Driver::Set(std::string_view key, std::string_view text) {
+    Variable& variable = FindVariable(key);
+    try {
+        variable.SetText(std::string(text));
+    } catch (const std::exception& error) {
+        throw CommandError(error.what());
+    }
+    _game.framework.saveNow.Invoke();
+}
+
+Variable& Driver::FindVariable(std::string_view key) const {
+    Variable* variable = _game.framework.gameData.Find(key);
+    if (!variable)
+        throw CommandError(fmt::format("no saved variable has the key \"{}\"", key));
+    return *variable;
 }
 
 void Driver::RequireRunning() const {

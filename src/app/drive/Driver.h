@@ -40,6 +40,11 @@ public:
     void Quit();
     bool HasQuit() const { return _hasQuit; }
 
+    /// A persisted variable's text form.
+    std::string Get(std::string_view key) const { return FindVariable(key).DisplayValue(); }
+    /// It is saved at once, and its listeners hear of it in the next frame. A text it cannot read changes nothing.
+    void Set(std::string_view key, std::string_view text);
+
     std::vector<ReachableControl> Controls() const;
     std::vector<VisibleText> Texts() const;
     /// Log entries of severity Error or worse so far.
@@ -50,6 +55,7 @@ public:
 private:
     void RunFrame();
     void RequireRunning() const;
+    Variable& FindVariable(std::string_view key) const;
 
     Game _game;
     Engine& _engine = _game.engine;

@@ -37,6 +37,8 @@ public:
     /// No frames run between a pause and its resume.
     Signal<> OnPause;
     Signal<> OnResume;
+    /// Now and then while it is paused, for what goes by the wall clock.
+    Signal<> OnPausedTick;
     Signal<bool> OnFocusChanged;
     /// The last chance to save. The whole game still exists.
     Signal<> OnQuit;

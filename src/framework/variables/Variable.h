@@ -44,6 +44,12 @@ public:
     const std::string& GetSerializedDefaultValue() const { return _defaultText; }
     /// The text form of the value as it is now.
     std::string DisplayValue() const { return Serialize(); }
+    /// An ordinary write, from a text form. One that cannot be read throws and changes nothing.
+    void SetText(const std::string& text) {
+        Deserialize(text);
+        SetDirty();
+        ScheduleNotification();
+    }
 
     /// Raised each time the variable is asked for its saved text.
     Signal<> OnSave;

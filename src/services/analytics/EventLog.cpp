@@ -29,8 +29,14 @@ struct Line {
 
 } // namespace
 
+EventLog::EventLog(const std::filesystem::path& directory) {
+    if (!directory.empty())
+        _file.emplace(directory / kFileName, kMaxBytes);
+}
+
 void EventLog::Write(std::string_view channel, std::string_view name, const Parameters& parameters) {
-    _file.Append(ToJson(Line{std::string(channel), std::string(name), {parameters}}));
+    if (_file)
+        _file->Append(ToJson(Line{std::string(channel), std::string(name), {parameters}}));
 }
 
 } // namespace zolvane
