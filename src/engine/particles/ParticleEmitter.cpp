@@ -48,7 +48,6 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::SetTarget(const Node& target) {
     _target = &target;
-    _targetLifetime = target.Lifetime();
 }
 
 void ParticleEmitter::Draw(DrawQueue& queue, const Inherited& inherited) {
@@ -154,10 +153,10 @@ Vec2 ParticleEmitter::Origin() const {
 }
 
 std::optional<Vec2> ParticleEmitter::Target() const {
-    if (_targetLifetime.expired() || !_target->IsActiveInHierarchy())
+    if (!_target || !_target->IsActiveInHierarchy())
         return std::nullopt;
     if (_effect.space == ParticleSpace::World)
-        return WorldPlace(*_target);
+        return WorldPlace(*_target.Get());
     return Vec2(GetNode().WorldToLocal(_target->WorldPosition()));
 }
 

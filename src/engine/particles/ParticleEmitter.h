@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WeakRef.h"
 #include "engine/particles/ParticleSpawner.h"
 #include "engine/render/Graphic.h"
 
@@ -64,8 +65,7 @@ private:
     /// In canvas units of the world. None until the first update after `Play`, so it may be placed after that call.
     std::optional<Vec2> _lastPlace;
 
-    const Node* _target = nullptr;
-    std::weak_ptr<void> _targetLifetime;
+    WeakRef<const Node> _target;
 };
 
 } // namespace zolvane

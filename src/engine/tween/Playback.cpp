@@ -65,7 +65,7 @@ void Playback::Rewind() {
 }
 
 void Playback::Complete() {
-    if (IsEndless())
+    if (IsEndless() || IsAtEnd())
         return;
     // Its sequence would otherwise pull it back on the next frame.
     if (std::exchange(_adopted, false))
