@@ -15,6 +15,9 @@ Task<> BuildLoadingScene(Scene& scene) {
 
 Game::Game(const Options& options) : engine(kTitle, options.engine), services(engine, options) {
     engine.scenes.Load("Loading", BuildLoadingScene);
+    framework.initializer.MainInitHandled.Subscribe(interface, [this] {
+        engine.scenes.Load("Main", [this](Scene& scene) { return interface.BuildMainScene(scene); });
+    });
     framework.initializer.MainInit.Invoke();
 }
 

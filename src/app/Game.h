@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/wiring/Framework.h"
+#include "app/wiring/Interface.h"
 #include "app/wiring/Services.h"
 #include "engine/Engine.h"
 
@@ -19,6 +20,7 @@ public:
     Engine engine;
     Services services;
     Framework framework{engine, services};
+    Interface interface { engine, services, framework };
 };
 
 } // namespace zolvane

@@ -60,10 +60,18 @@ void MoveFinger(Call& call) {
     call.driver.MoveFinger(finger, action, call.Last(call.arguments.Point()));
 }
 
+const char* OverlayName(const Services& services) {
+    if (services.adNetwork.IsCoveringGame())
+        return "ad";
+    return services.store.IsCoveringGame() ? "store" : "";
+}
+
 void State(Call& call) {
-    call.answer["state"] = "";
-    call.answer["overlay"] = "";
-    call.answer["level"] = call.driver.GetGame().framework.playerLevel.Value();
+    const Game& game = call.driver.GetGame();
+    const UIStateBase* state = game.interface.uiSystem.CurrentState();
+    call.answer["state"] = state ? state->Name() : "";
+    call.answer["overlay"] = OverlayName(game.services);
+    call.answer["level"] = game.framework.playerLevel.Value();
     call.answer["errors"] = call.driver.ErrorCount();
 }
 

@@ -39,6 +39,8 @@ void Badge::Present(std::string_view sprite, Wording wording) {
     _plate.sprite = CommonSprite(sprite);
     _label.Say(std::move(wording));
     GetNode().SetActive(true);
+    // Now too, for a snapshot taken before the frame ends.
+    LateUpdate();
 }
 
 void Badge::LateUpdate() {

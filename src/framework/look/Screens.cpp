@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "framework/look/Pictures.h"
+#include "framework/look/PopIn.h"
 #include "framework/ui/BackKey.h"
 #include "framework/ui/UIBehaviour_Component.h"
 #include "framework/ui/UISystem.h"
@@ -62,7 +63,9 @@ PopupPanel AddPopupPanel(Node& parent, const PopupOptions& options) {
     Node& plaque = ornaments.AddChild("Plaque", {0, -8}, kPlaqueSize, Anchors::Top());
     AddBacking(plaque, CommonSprite("popup_plaque"));
     Label& title = AddLabel(plaque, options.title, {0, 3}, kTitleBox, styles::Title());
-    AddPicture(ornaments.AddChild("Blossom", {40, -10}, {}, Anchors::TopLeft()), CommonSprite("ornament_blossom"));
+    Node& blossom = ornaments.AddChild("Blossom", {40, -10}, {}, Anchors::TopLeft());
+    AddPicture(blossom, CommonSprite("ornament_blossom"));
+    blossom.Add<PopIn>();
 
     RoundButton& close = AddRoundButton(ornaments.AddChild("Corner", {-24, -25}, {}, Anchors::TopRight()),
                                         kCloseControl, {}, {.glyph = "icon_close", .color = ButtonColor::Vermilion});

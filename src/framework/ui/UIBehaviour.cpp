@@ -43,12 +43,13 @@ void UIBehaviour::UISystem_OnStateWillTransition(UIStateBase* oldState, UIStateB
 
     if (isMine && !_isOpen) {
         _currentTransition = &TransitionFor(oldState);
-        ActivateContent();
+        // Whatever an override does, the screen must count as open, or nothing would ever close it.
+        kInterfaceLog.Guard([this] { ActivateContent(); });
         OnOpened();
         _currentActiveState = &newState;
     } else if (!isMine && _isOpen && !staysBeneath) {
         _currentTransition = &TransitionFor(&newState);
-        DeactivateContent();
+        kInterfaceLog.Guard([this] { DeactivateContent(); });
         OnClosed();
         _currentActiveState = nullptr;
     }
