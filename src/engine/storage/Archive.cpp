@@ -1,5 +1,7 @@
 #include "engine/storage/Archive.h"
 
+#include "engine/storage/Record.h"
+
 #include <charconv>
 
 namespace zolvane {
@@ -11,6 +13,11 @@ std::int64_t Archive::ParseIntegerKey(const std::string& text, std::int64_t min,
     if (error != std::errc() || stop != end || key < min || key > max)
         throw RecordError("the key \"" + text + "\" is not a whole number in range");
     return key;
+}
+
+std::string Archive::KeyText(const std::string& key) {
+    const std::string quoted = ToJson(key);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 } // namespace zolvane

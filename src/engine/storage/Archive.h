@@ -42,7 +42,8 @@ public:
     /// For a record whose saved form differs from how it holds its data.
     bool IsReading() const { return _isReading; }
 
-    /// When reading, an absent key leaves the value as the record's constructor made it.
+    /// The key is written as it is, so it must need no escaping. When reading, an absent key leaves the value as the
+    /// record's constructor made it.
     template <typename T>
     void Field(std::string_view key, T& value) {
         if (!EnterField(key))
@@ -195,7 +196,8 @@ private:
     }
 
     static std::int64_t ParseIntegerKey(const std::string& text, std::int64_t min, std::int64_t max);
-    static const std::string& KeyText(const std::string& key) { return key; }
+    /// Escaped, since a map's key may be any text.
+    static std::string KeyText(const std::string& key);
     static std::string KeyText(std::int64_t key) { return std::to_string(key); }
 
     bool _isReading;

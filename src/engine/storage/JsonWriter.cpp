@@ -22,12 +22,10 @@ bool IsPlain(char character) {
 /// Streams straight into one buffer, with no document in between: a whole board is written on every move.
 class JsonWriter final : public Archive {
 public:
-    JsonWriter() : Archive(false) {}
+    JsonWriter() : Archive(false), _buffer(std::move(_spareBuffer)) {}
+    ~JsonWriter() override { _spareBuffer = std::move(_buffer); }
 
-    std::string Take() {
-        _buffer.resize(_size);
-        return std::move(_buffer);
-    }
+    std::string Text() const { return _buffer.substr(0, _size); }
 
 private:
     void Transfer(bool& value) override { value ? Put("true") : Put("false"); }
@@ -61,10 +59,16 @@ private:
     }
 
     bool EnterField(std::string_view key) override {
-        if (_buffer[_size - 1] != '{')
-            Put(',');
-        PutString(key);
-        Put(':');
+        // Most of a saved board is keys, so each takes one check for room and one copy.
+        constexpr std::size_t kPunctuation = 4;
+        char* out = Room(key.size() + kPunctuation);
+        if (out[-1] != '{')
+            *out++ = ',';
+        *out++ = '"';
+        out = std::copy(key.begin(), key.end(), out);
+        *out++ = '"';
+        *out++ = ':';
+        _size = out - _buffer.data();
         return true;
     }
 
@@ -77,7 +81,7 @@ private:
 
     /// Where the next bytes go, with room for that many.
     char* Room(std::size_t count) {
-        if (_size + count > _buffer.size())
+        if (_size + count > _buffer.size()) [[unlikely]]
             _buffer.resize(std::max(kFirstBufferSize, 2 * (_size + count)));
         return _buffer.data() + _size;
     }
@@ -127,6 +131,9 @@ private:
         return length;
     }
 
+    /// Handed from one writer to the next, because growing a fresh buffer costs more than filling it.
+    static inline thread_local std::string _spareBuffer;
+
     std::string _buffer;
     std::size_t _size = 0;
 };
@@ -136,7 +143,7 @@ private:
 std::string detail::WriteJson(const Transfer& transfer) {
     JsonWriter writer;
     transfer(writer);
-    return writer.Take();
+    return writer.Text();
 }
 
 } // namespace zolvane

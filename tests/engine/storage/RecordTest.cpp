@@ -93,6 +93,9 @@ TEST(RecordTest, WhatIsWrittenCanAlwaysBeReadBack) {
 
     const auto copy = FromJson<Sample>(ToJson(sample));
 
+    using Names = std::map<std::string, int>;
+    const Names names{{"a\"b\\", 1}};
+    EXPECT_EQ(FromJson<Names>(ToJson(names)), names);
     EXPECT_EQ(copy.share, 0);
     EXPECT_EQ(copy.name, "a\uFFFD\uFFFD");
 }
