@@ -1,0 +1,69 @@
+// All on one level of 144 tiles in six layers. For medians add --benchmark_repetitions=9.
+#include "board/levels/LevelData.h"
+#include "board/levels/LevelLine.h"
+#include "board/saving/SavedBoard.h"
+#include "board/simulator/PlayOuts.h"
+#include "board/tiles/GameData.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zolvane {
+namespace {
+
+constexpr int kLastDifficulty = static_cast<int>(LevelDifficulty::MediumEasy2);
+
+LevelData LargeLevel(LevelDifficulty difficulty) {
+    const std::string text = ReadWholeFile(ZOLVANE_TESTS_DIR "/board/fixtures/large_level.txt").value();
+    LevelData level(LevelLine::LinesOf(text).at(0), difficulty);
+    level.ParseLevelData(LevelObjective::unknown);
+    level.InitializeConfigs(LevelType::Generated, LevelData::kNoScheme);
+    return level;
+}
+
+BoardData LargeBoard(LevelDifficulty difficulty) {
+    BoardData board;
+    board.Initialize(LargeLevel(difficulty));
+    return board;
+}
+
+LevelDifficulty DifficultyOf(benchmark::State& state) {
+    const auto difficulty = static_cast<LevelDifficulty>(state.range(0));
+    state.SetLabel(std::string(GameData::NameOf(difficulty)));
+    return difficulty;
+}
+
+/// A new seed each time, because the number of retries varies widely between seeds.
+void Deal(benchmark::State& state) {
+    const RandomSource random(1);
+    LevelData level = LargeLevel(DifficultyOf(state));
+    BoardData board;
+    for (auto _ : state) {
+        ++level.Seed;
+        board.Initialize(level);
+    }
+}
+BENCHMARK(Deal)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
+
+/// A lost game ends early, so `moves` says how much of the board a play-out covers.
+void PlayOut(benchmark::State& state) {
+    const RandomSource random(1);
+    const BoardData board = LargeBoard(DifficultyOf(state));
+    size_t moves = 0;
+    for (auto _ : state)
+        moves += PlayOuts::SimulateGameResult(board, false).Moves.size();
+    state.counters["moves"] = {static_cast<double>(moves), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(PlayOut)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
+
+void Save(benchmark::State& state) {
+    const RandomSource random(1);
+    const BoardData board = LargeBoard(LevelDifficulty::Medium);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SavedBoard::Serialize(board));
+}
+BENCHMARK(Save)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zolvane
