@@ -9,7 +9,7 @@ constexpr std::uint16_t kUnused = std::numeric_limits<std::uint16_t>::max();
 constexpr float kMinScale = 0.01f;
 /// Twice the area, in square pixels, below which a triangle is taken to be seen edge on.
 constexpr float kMinDoubleArea = 0.002f;
-constexpr float kFringePixels = 1;
+constexpr float kFringePixels = 1.15f;
 
 /// The light stands at the upper left. A face turned to the viewer shows its own colour.
 constexpr Vec3 kLight{-0.16f, 0.3f, -0.34f};

@@ -19,16 +19,18 @@ std::array<Ring, 8> Profile(const RoundedBox& box) {
     constexpr float kRimInset = 0.45f;
     constexpr float kRimDrop = 0.1f;
     constexpr float kRimDegrees = 20;
+    // The sides are straight, but lit as if each half bulged a little.
+    constexpr float kBulgeDegrees = 28;
     const float face = box.size.z / 2;
     const float rim = face - box.bevel * kRimDrop;
     const float side = face - box.bevel * (1 - kRimInset);
     return {{
         {box.bevel, -face, 0, 0},
         {box.bevel * kRimInset, -rim, kRimDegrees, 0, 1},
-        {0, -side, 90, 0},
+        {0, -side, 90 - kBulgeDegrees / 2, 0},
         {0, -box.seam / 2, 90, 0},
-        {0, box.seam / 2, 90, 1},
-        {0, side, 90, 1},
+        {0, box.seam / 2, 90 - kBulgeDegrees, 1},
+        {0, side, 90 + kBulgeDegrees / 2, 1},
         {box.bevel * kRimInset, rim, 180 - kRimDegrees, 1, 1},
         {box.bevel, face, 180, 1},
     }};
