@@ -39,8 +39,6 @@ struct MaskState {
     /// From a pixel to a share of the sprite's width and height.
     glm::mat3x2 shareFromPixel{0};
     bool inverted = false;
-
-    bool operator==(const MaskState&) const = default;
 };
 
 /// Everything that cannot change within one draw call.

@@ -7,12 +7,26 @@
 #include <cstddef>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zolvane {
 
 namespace {
 constexpr Color kClearColor = Color::Hex(0x082a33);
 /// A few steps of a 16-bit depth buffer, so that rounding never lets an occluder hide its own shape.
 constexpr float kOccluderBias = 3.0f / 0xffff;
+
+/// A software driver allocates and frees several megabytes in every frame. Left to itself the C library hands them
+/// back to the system each time, and faulting them in again can cost as much as all the drawing.
+void KeepFrameMemory() {
+#ifdef __GLIBC__
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 24 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * kMebibyte);
+#endif
+}
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers
@@ -83,6 +97,7 @@ private:
 };
 
 GlBackend::GlBackend() {
+    KeepFrameMemory();
     glGenBuffers(_buffers.size(), _buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
