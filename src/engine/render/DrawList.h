@@ -51,7 +51,10 @@ struct DrawState {
     /// Its place in `DrawList::masks`.
     std::optional<std::size_t> mask;
 
-    bool operator==(const DrawState&) const = default;
+    bool DiffersOnlyInTexture(const DrawState& other) const {
+        return effect == other.effect && blends == other.blends && scissor == other.scissor && mask == other.mask;
+    }
+    bool operator==(const DrawState& other) const { return texture == other.texture && DiffersOnlyInTexture(other); }
 };
 
 struct Batch {

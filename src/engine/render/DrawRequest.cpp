@@ -16,11 +16,10 @@ bool SharePlace(const DrawOrder& a, const DrawOrder& b) {
 
 /// Whether an untextured batch can be drawn as part of a textured one, from its white corner.
 bool CanBorrowTexture(const Batch& plain, const Batch& textured) {
-    if (plain.state.texture || plain.indexCount > kMaxBorrowedIndices)
-        return false;
-    DrawState borrowed = plain.state;
-    borrowed.texture = textured.state.texture;
-    return borrowed.texture && borrowed.texture->HasWhiteCorner() && borrowed == textured.state;
+    const DrawState& own = plain.state;
+    const DrawState& other = textured.state;
+    return !own.texture && plain.indexCount <= kMaxBorrowedIndices && other.texture &&
+           other.texture->HasWhiteCorner() && own.DiffersOnlyInTexture(other);
 }
 
 void MergePlainBatches(std::vector<Batch>& batches) {
