@@ -26,8 +26,8 @@ Interface::Interface(Engine& engine, Services& services, Framework& framework) {
 
 Task<> Interface::BuildMainScene(Scene& scene) {
     // One feature a frame keeps the splash moving, and one that fails does not take the others with it.
-    for (const ScreensBuilder& build : _builders) {
-        kInterfaceLog.Guard([&] { build(scene.CanvasRoot()); });
+    for (std::size_t i = 0; i < _builders.size(); ++i) {
+        kInterfaceLog.Guard([&] { _builders[i](scene.CanvasRoot()); });
         co_await NextFrame();
     }
 }

@@ -1,6 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Canvas.h"
+
+#include <limits>
 
 namespace zolvane {
 
@@ -29,6 +32,8 @@ void SceneManager::Clear() {
     const Screen screen = _current ? _current->GetScreen() : Screen{};
     _incoming.reset();
     _overlay = std::make_unique<Scene>("Overlay", Runtime::Current().OverlayTimeline(), screen);
+    // The scenes share one draw queue, in which sorting counts before the order of the scenes.
+    _overlay->Root().Add<Canvas>(Sorting{std::numeric_limits<int>::max()});
     _overlay->Activate();
     _current = std::make_unique<Scene>("Empty", GetTimeline(), screen);
 }

@@ -32,7 +32,7 @@ inline constexpr Color kVermilionShade = Color::Hex(0x8a1f1a);
 inline constexpr Color kDisabledShade = Color::Hex(0x56706a);
 
 /// Keeps a picture that has lost its colours from turning a neutral grey.
-inline constexpr Color kFaded = Color::Hex(0xcfe6de);
+inline constexpr Color kFaded = Color::Hex(0xb0f2e2);
 /// Laid over the screen behind a popup.
 inline constexpr Color kDimmer = Color::Hex(0x04191f, 0.7f);
 

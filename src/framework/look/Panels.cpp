@@ -58,7 +58,7 @@ ListRow AddListRow(Node& parent, Vec2 position, std::string_view glyph, Wording 
     }
     const float right = size.x / 2 - kRowPadding - kRowSlotWidth;
     const float width = right - left - kRowPadding / 2;
-    Label& label = AddLabel(row, std::move(text), {left + width / 2, 2}, {width, size.y - 16},
+    Label& label = AddLabel(row, std::move(text), {left + width / 2, 2}, {width, size.y - 24},
                             styles::Aligned(TextAlign::Left, styles::Body(44)));
     return {row, label, row.AddChild("Slot", {right + kRowSlotWidth / 2, 0}, {kRowSlotWidth, size.y})};
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/CanvasGroup.h"
 #include "framework/look/Label.h"
 #include "framework/look/Layers.h"
+#include "framework/look/Panels.h"
 #include "framework/look/Pictures.h"
 #include "framework/ui/CirclesLoadingAnimation.h"
 
@@ -11,9 +12,9 @@ namespace {
 
 constexpr Seconds kFadeDuration = 200ms;
 
-CirclesLoadingAnimation& AddPetalRing(Node& parent) {
+CirclesLoadingAnimation& AddPetalRing(Node& parent, Vec2 position) {
     constexpr int kPetals = 10;
-    Node& ring = parent.AddChild("Petals");
+    Node& ring = parent.AddChild("Petals", position);
     std::vector<Graphic*> petals;
     for (int index = 0; index < kPetals; ++index) {
         Node& spoke = ring.AddChild("Spoke").SetLocalEuler({0, 0, -360.0f * index / kPetals});
@@ -58,8 +59,9 @@ void BuildIngameLoadingOverlay(Node& canvas, ShowIngameLoadingEvent& show, Simpl
     Node& root = canvas.AddChild("IngameLoading").Stretch().SetActive(false);
     root.Add<Canvas>(Sorting{layers::kLoading});
     AddDimmer(root);
-    CirclesLoadingAnimation& petals = AddPetalRing(root);
-    Label& message = AddLabel(root, "please_wait", {0, -220}, {900, 140}, styles::Light(52));
+    Node& panel = AddPanel(root, PanelLook::Jade, {}, {560, 480});
+    CirclesLoadingAnimation& petals = AddPetalRing(panel, {0, 60});
+    Label& message = AddLabel(panel, "please_wait", {0, -140}, {480, 120}, styles::Light());
     root.Add<IngameLoadingOverlay>(show, hide, petals, message);
 }
 

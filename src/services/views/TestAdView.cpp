@@ -17,7 +17,7 @@ Node& AddBanner(Node& parent) {
     AddPicture(banner, CommonSprite("badge_ad"), {-430, 0});
     AddLabel(banner, "test_ad", {0, 26}, {700, 60}, styles::Title(48));
     AddLabel(banner, "test_ad_note", {0, -32}, {740, 50}, styles::OneLine(styles::Body(32, palette::kGold)));
-    AddGlyph(banner, "icon_info", {430, 0}, 64, palette::kGold);
+    AddPicture(banner, CommonSprite("badge_ad"), {430, 0});
     return banner;
 }
 

@@ -1,6 +1,9 @@
 #include "../GameTest.h"
 #include "app/drive/Commands.h"
+#include "engine/scene/Canvas.h"
 #include "framework/localization/SupportedLanguages.h"
+#include "framework/look/Layers.h"
+#include "framework/look/Pictures.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +45,20 @@ TEST_F(InterfaceWiringTest, TheBackKeyLeavesAnAdAndThenThePopupBeneathItInEveryL
         EXPECT_EQ(State("state"), "Home");
     }
     EXPECT_EQ(State("errors"), 0);
+}
+
+TEST_F(InterfaceWiringTest, AnAdIsDrawnOverEveryLayerOfTheGame) {
+    options.engine.display = Display::OffScreen;
+    options.engine.size = {54, 117};
+    Start();
+    driver->Wait(2s);
+    driver->GetGame().services.adNetwork.ShowFullScreen(AdFormat::Interstitial, [](bool) {});
+    driver->Wait(0.1s);
+    const Bitmap alone = GetEngine().Screenshot();
+    Node& popup = GetEngine().scenes.Current().CanvasRoot().AddChild("Popup").Stretch();
+    popup.Add<Canvas>(Sorting{layers::kLoading});
+    AddDimmer(popup);
+    EXPECT_TRUE(GetEngine().Screenshot().pixels == alone.pixels);
 }
 
 } // namespace
