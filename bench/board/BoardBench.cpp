@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace zolvane {
 namespace {
 
@@ -45,6 +47,27 @@ void Deal(benchmark::State& state) {
     }
 }
 BENCHMARK(Deal)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
+
+/// The median over a hundred seeds of every difficulty.
+void MedianDeal(benchmark::State& state) {
+    constexpr int kSeeds = 100;
+    const RandomSource random(1);
+    BoardData board;
+    std::vector<double> milliseconds;
+    for (auto _ : state)
+        for (int difficulty = 0; difficulty <= kLastDifficulty; ++difficulty) {
+            LevelData level = LargeLevel(static_cast<LevelDifficulty>(difficulty));
+            for (level.Seed = 0; level.Seed < kSeeds; ++level.Seed) {
+                const std::clock_t start = std::clock();
+                board.Initialize(level);
+                milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            }
+        }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["max_ms"] = milliseconds.back();
+}
+BENCHMARK(MedianDeal)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A lost game ends early, so `moves` says how much of the board a play-out covers.
 void PlayOut(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include "board/random/Chance.h"
 #include "framework/util/ListExtensions.h"
 
+#include <span>
+
 namespace zolvane {
 
 namespace {

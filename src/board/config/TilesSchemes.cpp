@@ -2,6 +2,8 @@
 
 #include "framework/util/ListExtensions.h"
 
+#include <span>
+
 namespace zolvane {
 
 void TilesSchemes::Data::Fields(Archive& archive) {

@@ -2,6 +2,9 @@
 
 #include "board/random/Chance.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace zolvane::BoardShuffler {
 
 using TileUtils::Where;

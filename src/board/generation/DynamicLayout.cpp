@@ -4,6 +4,9 @@
 #include "board/random/ZolvaneExtensions.h"
 #include "board/tiles/GameData.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace zolvane::DynamicLayout {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "board/solver/HintSolver.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 void LayerSplitter::LayerSplittingBoardShuffling(BoardData& board, int seed) {

@@ -5,6 +5,11 @@
 #include "board/random/Chance.h"
 #include "board/tiles/TileData.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
 namespace zolvane {
 
 using LevelLine::ParseInt;

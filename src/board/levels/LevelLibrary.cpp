@@ -3,6 +3,10 @@
 #include "board/BoardLog.h"
 #include "engine/storage/Record.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace zolvane {
 
 namespace {

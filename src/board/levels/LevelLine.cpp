@@ -2,6 +2,7 @@
 
 #include "framework/util/StringExtensions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zolvane::LevelLine {

@@ -4,6 +4,9 @@
 #include "board/model/BoardData.h"
 #include "framework/util/ListExtensions.h"
 
+#include <functional>
+#include <string>
+
 namespace zolvane {
 
 namespace {

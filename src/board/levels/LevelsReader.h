@@ -6,7 +6,9 @@
 #include "board/levels/LevelLibrary.h"
 #include "framework/variables/Variables.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zolvane {

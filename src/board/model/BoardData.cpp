@@ -6,6 +6,8 @@
 #include "board/setup/TileSetDealer.h"
 #include "board/solver/HintSolver.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace zolvane {
@@ -185,7 +187,7 @@ TileList BoardData::GetPossibleBlockers(const TileList& tiles, const TileData& t
 
 TileList BoardData::GetTileTopBlockers(const TileList& tiles, const TileData& tile, int maxLayer) {
     TileList covering = Where(tiles, [&](const TileData& other) {
-        return other.Layer() <= maxLayer && BoardTileStore::Covers(other.GridPosition(), tile.GridPosition());
+        return other.Layer() <= maxLayer && CellOverlaps::Covers(other.GridPosition(), tile.GridPosition());
     });
     BoardTileStore::KeepLowestLayer(covering);
     return covering;

@@ -1,6 +1,8 @@
 // The part of BoardData that moves tiles: the tank, matching and the move log.
 #include "board/model/BoardData.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 using TileUtils::MatchCriterion;
@@ -84,8 +86,8 @@ void BoardData::SimulateMoveTileToTank(TileData& tile, bool updateVisual) {
 
 void BoardData::PutInTank(TileData& tile, TileList& row, bool updateVisual) {
     const int slot = TankSlotFor(row, tile);
-    for (TileData* shifted : std::span(row).subspan(slot))
-        shifted->SetTankSlot(shifted->TankPosition() + 1);
+    for (size_t shifted = slot; shifted < row.size(); ++shifted)
+        row[shifted]->SetTankSlot(row[shifted]->TankPosition() + 1);
     if (!tile.IsInTank())
         row.push_back(&tile);
     tile.SetLocation(TileLocation::Tank);

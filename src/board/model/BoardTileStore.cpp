@@ -1,29 +1,11 @@
 #include "board/model/BoardTileStore.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zolvane {
 
 namespace {
-
-/// A list of tile ids for each tile, packed into one array.
-class IdLists {
-public:
-    /// From (tile, member of its list) pairs. Each list keeps the order of its pairs.
-    IdLists(size_t tileCount, const std::vector<std::pair<int, int>>& pairs)
-        : _starts(tileCount + 2), _ids(pairs.size()) {
-        for (const auto& [tile, member] : pairs)
-            ++_starts[tile + 2];
-        for (size_t i = 2; i < _starts.size(); ++i)
-            _starts[i] += _starts[i - 1];
-        for (const auto& [tile, member] : pairs)
-            _ids[_starts[tile + 1]++] = member;
-    }
-
-    std::span<const int> Of(int tile) const { return {_ids.begin() + _starts[tile], _ids.begin() + _starts[tile + 1]}; }
-
-private:
-    std::vector<int> _starts;
-    std::vector<int> _ids;
-};
 
 std::vector<TileData> SimulationCopies(const TileList& tiles) {
     std::vector<TileData> copies;
@@ -35,28 +17,6 @@ std::vector<TileData> SimulationCopies(const TileList& tiles) {
 
 } // namespace
 
-struct BoardTileStore::Overlaps {
-    std::vector<Vec3Int> cells;
-    IdLists above;
-    IdLists below;
-
-    static Overlaps Of(const TileList& tiles) {
-        std::vector<Vec3Int> cells(tiles.size());
-        std::ranges::transform(tiles, cells.begin(), &TileData::GridPosition);
-
-        std::vector<std::pair<int, int>> upwards;
-        std::vector<std::pair<int, int>> downwards;
-        const int count = static_cast<int>(cells.size());
-        for (int lower = 0; lower < count; ++lower)
-            for (int upper = 0; upper < count; ++upper)
-                if (Covers(cells[upper], cells[lower])) {
-                    upwards.emplace_back(lower, upper);
-                    downwards.emplace_back(upper, lower);
-                }
-        return {std::move(cells), IdLists(count, upwards), IdLists(count, downwards)};
-    }
-};
-
 BoardTileStore::BoardTileStore(std::vector<TileData> tiles)
     : _tiles(std::make_shared<std::vector<TileData>>(std::move(tiles))) {
     _list.reserve(_tiles->size());
@@ -66,58 +26,89 @@ BoardTileStore::BoardTileStore(std::vector<TileData> tiles)
 
 BoardTileStore::BoardTileStore(const BoardTileStore& source) : BoardTileStore(SimulationCopies(source._list)) {
     _overlaps = source._overlaps;
-    _tracked = source._tracked;
+    _cellOfTile = source._cellOfTile;
+    _cells = source._cells;
     for (const TileData* original : source._list) {
-        if (original->IsOnBoard() && original->AreTopBlockersKnown()) {
+        if (!original->AreTopBlockersKnown())
+            continue;
+        if (original->IsOnBoard()) {
             _scratch.clear();
             for (const TileData* blocker : original->TopBlockers())
                 _scratch.push_back(_list[blocker->ID()]);
             _list[original->ID()]->SetTopBlockers(_scratch);
-        } else if (_overlaps) {
-            _tracked[original->ID()].stale = true;
+        } else if (_overlaps && _cellOfTile[original->ID()] != kNone) {
+            // It left since the last update and may be back before the next, without the blockers it had.
+            MarkStale(_cellOfTile[original->ID()]);
         }
     }
 }
 
 void BoardTileStore::UpdateTopBlockers() {
-    if (!_overlaps || !MarkStaleTiles()) {
-        _overlaps = std::make_shared<Overlaps>(Overlaps::Of(_list));
-        _tracked.assign(_list.size(), {});
-        MarkStaleTiles();
+    while (!_overlaps || !FollowTiles())
+        MapCells();
+    for (const int cell : _staleCells) {
+        _cells[cell].isStale = false;
+        if (_cells[cell].tile != kNone)
+            FindBlockers(cell);
     }
-    for (size_t id = 0; id < _tracked.size(); ++id)
-        if (_tracked[id].stale && _tracked[id].onBoard)
-            FindBlockers(*_list[id]);
+    _staleCells.clear();
 }
 
-bool BoardTileStore::MarkStaleTiles() {
-    const Vec3Int* knownCell = _overlaps->cells.data();
+void BoardTileStore::MapCells() {
+    std::vector<Vec3Int> positions(_list.size());
+    std::ranges::transform(_list, positions.begin(), &TileData::GridPosition);
+    _overlaps = std::make_shared<CellOverlaps>(std::move(positions));
+    _cellOfTile.assign(_list.size(), kNone);
+    _cells.assign(_overlaps->Count(), {});
+    _staleCells.clear();
+}
+
+bool BoardTileStore::FollowTiles() {
+    const CellOverlaps& overlaps = *_overlaps;
     for (const TileData* tile : _list) {
-        if (tile->IsOnBoard() && tile->GridPosition() != knownCell[tile->ID()])
-            return false;
-        Tracked& tracked = _tracked[tile->ID()];
-        if (tracked.onBoard == tile->IsOnBoard())
+        int& cell = _cellOfTile[tile->ID()];
+        const bool isUnchanged =
+            tile->IsOnBoard() ? cell != kNone && overlaps.At(cell).position == tile->GridPosition() : cell == kNone;
+        if (isUnchanged)
             continue;
-        tracked = {.onBoard = tile->IsOnBoard(), .stale = true};
-        for (const int below : _overlaps->below.Of(tile->ID()))
-            _tracked[below].stale = true;
+
+        // After a shuffle, an earlier tile may have moved in already.
+        if (cell != kNone && _cells[cell].tile == tile->ID())
+            SetOccupant(cell, kNone);
+        cell = kNone;
+        if (tile->IsOnBoard()) {
+            cell = overlaps.IndexOf(tile->GridPosition()).value_or(kNone);
+            if (cell == kNone)
+                return false;
+            SetOccupant(cell, tile->ID());
+        }
     }
     return true;
 }
 
-void BoardTileStore::FindBlockers(TileData& tile) {
-    _scratch.clear();
-    for (const int above : _overlaps->above.Of(tile.ID()))
-        if (_tracked[above].onBoard)
-            _scratch.push_back(_list[above]);
-    KeepLowestLayer(_scratch);
-    tile.SetTopBlockers(_scratch);
-    _tracked[tile.ID()].stale = false;
+void BoardTileStore::SetOccupant(int cell, int tile) {
+    _cells[cell].tile = tile;
+    MarkStale(cell);
+    for (const int below : _overlaps->At(cell).below)
+        MarkStale(below);
 }
 
-bool BoardTileStore::Covers(const Vec3Int& upper, const Vec3Int& lower) {
-    // Without short cuts: nearly every pair fails, but on which of the three cannot be predicted.
-    return (upper.z > lower.z) & (std::abs(upper.x - lower.x) <= 1) & (std::abs(upper.y - lower.y) <= 1);
+void BoardTileStore::MarkStale(int cell) {
+    if (!std::exchange(_cells[cell].isStale, true))
+        _staleCells.push_back(cell);
+}
+
+void BoardTileStore::FindBlockers(int cell) {
+    _scratch.clear();
+    for (const int above : _overlaps->At(cell).above)
+        if (_cells[above].tile != kNone)
+            _scratch.push_back(_list[_cells[above].tile]);
+    if (_scratch.size() > 1) {
+        KeepLowestLayer(_scratch);
+        // Hints name tiles in the order of their blockers. Tiles lie in memory in id order.
+        std::ranges::sort(_scratch);
+    }
+    _list[_cells[cell].tile]->SetTopBlockers(_scratch);
 }
 
 void BoardTileStore::KeepLowestLayer(TileList& covering) {

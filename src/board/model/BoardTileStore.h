@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/CellOverlaps.h"
 #include "board/tiles/TileData.h"
 
 #include <memory>
@@ -9,12 +10,12 @@ namespace zolvane {
 
 /// Owns a board's tiles at fixed addresses and keeps their top blockers up to date.
 ///
-/// Blockers are asked for after every move of every simulated game, but a move changes only those of the tiles right
-/// under it. So the store remembers which cells overlap, and where each tile was at the last update.
+/// Blockers are asked for after every move of every simulated game, but a move changes only those of the tiles under
+/// it. So the store remembers where each tile was at the last update, and looks again only below what has changed.
 class BoardTileStore {
 public:
     BoardTileStore() = default;
-    /// Each tile's id must be its index.
+    /// Each tile's id must be its index, and no two may share a cell.
     explicit BoardTileStore(std::vector<TileData> tiles);
     /// Simulation copies of the tiles, those on the board blocked by each other as the originals are.
     BoardTileStore(const BoardTileStore& source);
@@ -27,29 +28,33 @@ public:
     /// Gives every tile on the board its `TopBlockers`.
     void UpdateTopBlockers();
 
-    /// Whether the first cell is on a higher layer and overlaps the second.
-    static bool Covers(const Vec3Int& upper, const Vec3Int& lower);
     /// Of the tiles that cover a tile, only those of the nearest layer are its blockers.
     static void KeepLowestLayer(TileList& covering);
 
 private:
-    struct Overlaps;
+    static constexpr int kNone = -1;
 
-    /// Where a tile was at the last update, and whether its blockers have changed since.
-    struct Tracked {
-        bool onBoard = false;
-        bool stale = true;
+    struct Occupancy {
+        int tile = kNone;
+        bool isStale = false;
     };
 
-    /// False, and the work unfinished, if a tile is no longer on the cell that `_overlaps` knows it by.
-    bool MarkStaleTiles();
-    void FindBlockers(TileData& tile);
+    void MapCells();
+    /// False, with the work unfinished, if a tile stands on a cell that the map lacks.
+    bool FollowTiles();
+    void SetOccupant(int cell, int tile);
+    void MarkStale(int cell);
+    void FindBlockers(int cell);
 
     std::shared_ptr<std::vector<TileData>> _tiles;
     TileList _list;
-    /// Shared with copies until one of them moves a tile to another cell.
-    std::shared_ptr<const Overlaps> _overlaps;
-    std::vector<Tracked> _tracked;
+
+    /// Shared with copies.
+    std::shared_ptr<const CellOverlaps> _overlaps;
+    // The board at the last update, by tile id and by cell index.
+    std::vector<int> _cellOfTile;
+    std::vector<Occupancy> _cells;
+    std::vector<int> _staleCells;
     TileList _scratch;
 };
 

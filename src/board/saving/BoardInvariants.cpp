@@ -5,6 +5,12 @@
 #include "board/tiles/TileData.h"
 #include "framework/util/ListExtensions.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
 namespace zolvane::BoardInvariants {
 
 using ListExtensions::Contains;

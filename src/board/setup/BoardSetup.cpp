@@ -7,6 +7,7 @@
 #include "framework/util/ListExtensions.h"
 
 #include <numeric>
+#include <string>
 
 namespace zolvane {
 

@@ -3,7 +3,9 @@
 #include "board/random/ZolvaneExtensions.h"
 #include "board/solver/HintSolver.h"
 
-#include <ranges>
+#include <algorithm>
+#include <functional>
+#include <set>
 
 namespace zolvane {
 
@@ -45,8 +47,8 @@ void EffectPasses::InitializeEffectTiles() {
 
 std::optional<int> EffectPasses::GetLayerByProbability(const std::vector<int>& weights, int maxLayer) {
     std::vector<double> totals;
-    for (const int weight : weights | std::views::take(maxLayer))
-        totals.push_back((totals.empty() ? 0 : totals.back()) + std::max(weight, 0));
+    for (int depth = 0; depth < maxLayer && depth < std::ssize(weights); ++depth)
+        totals.push_back((totals.empty() ? 0 : totals.back()) + std::max(weights[depth], 0));
     if (totals.empty())
         return std::nullopt;
     const auto chosen = std::ranges::upper_bound(totals, RandomValue() * totals.back());

@@ -2,6 +2,8 @@
 
 #include "framework/util/ListExtensions.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 std::vector<TileSetData> TileSetDealer::Deal() {

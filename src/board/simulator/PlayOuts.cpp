@@ -2,6 +2,10 @@
 
 #include "board/solver/HintSolver.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+
 namespace zolvane::PlayOuts {
 
 namespace {

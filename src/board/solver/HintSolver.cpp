@@ -1,6 +1,10 @@
 #include "board/solver/HintSolver.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
+#include <span>
 
 namespace zolvane {
 

@@ -4,6 +4,7 @@
 #include "board/random/Chance.h"
 #include "board/solver/RemovalCosts.h"
 
+#include <span>
 #include <vector>
 
 namespace zolvane {

@@ -2,6 +2,7 @@
 
 #include "board/tiles/TileUtils.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zolvane {
@@ -67,9 +68,13 @@ void RemovalCosts::Visit(const TileData& tile) {
 RemovalCosts::Cost RemovalCosts::PriceFromBlockers(const TileData& tile) {
     const TileList& blockers = tile.TopBlockers();
     Cost cost = 0;
-    for (const TileData* blocker : blockers)
+    int coveredBlockers = 0;
+    for (const TileData* blocker : blockers) {
         cost += _entries[blocker->ID()].cost + 1;
-    if (blockers.size() > 1)
+        coveredBlockers += blocker->TopBlockers().empty() ? 0 : 1;
+    }
+    // It takes two to share a parent, and this is the hottest spot of a play-out.
+    if (coveredBlockers > 1)
         cost -= TileUtils::GetCommonParentsCount(blockers, _scratch);
     return std::min(cost, kMaxCost);
 }

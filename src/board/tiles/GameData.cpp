@@ -1,7 +1,9 @@
 #include "board/tiles/GameData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string>
 
 namespace zolvane::GameData {
 

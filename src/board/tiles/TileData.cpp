@@ -1,5 +1,7 @@
 #include "board/tiles/TileData.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 TileData::TileData(const TileData& tile)

@@ -2,6 +2,8 @@
 
 #include "board/BoardLog.h"
 
+#include <algorithm>
+
 namespace zolvane::TileUtils {
 
 namespace {

@@ -3,6 +3,7 @@
 #include "board/tiles/TileData.h"
 
 #include <compare>
+#include <functional>
 #include <vector>
 
 namespace zolvane {
