@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/wiring/Framework.h"
+#include "app/wiring/Gameplay.h"
 #include "app/wiring/Interface.h"
 #include "app/wiring/Services.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@ public:
     Services services;
     Framework framework{engine, services};
     Interface interface { engine, services, framework };
+    Gameplay gameplay{engine, framework, interface};
 };
 
 } // namespace zolvane

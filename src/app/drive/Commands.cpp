@@ -72,7 +72,10 @@ void State(Call& call) {
     call.answer["state"] = state ? state->Name() : "";
     call.answer["overlay"] = OverlayName(game.services);
     call.answer["level"] = game.framework.playerLevel.Value();
+    call.answer["blocked"] = game.gameplay.inputs.GameplayBlocked();
+    call.answer["blockers"] = game.gameplay.inputBlockers.Names();
     call.answer["errors"] = call.driver.ErrorCount();
+    call.answer["board"] = Json::parse(game.gameplay.boardManager.ActiveVariable().DisplayValue());
 }
 
 void Controls(Call& call) {

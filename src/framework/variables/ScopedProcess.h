@@ -2,6 +2,8 @@
 
 #include "framework/variables/ProcessesVariable.h"
 
+#include <utility>
+
 namespace zolvane {
 
 /// Holds a process for as long as it lives, so that a flow lets go of it on every way out. It releases only its own

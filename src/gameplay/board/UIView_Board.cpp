@@ -1,0 +1,91 @@
+#include "gameplay/board/UIView_Board.h"
+
+#include "engine/core/Waits.h"
+#include "gameplay/board/BoardManager.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr std::string_view kEffectTilesTutorial = "effect_tiles";
+
+/// The container's top edge rests this far above its anchors when the top row is two layers high.
+constexpr float kTopOffset = 15;
+/// Each further layer of the top row lowers that edge by the tile scale over this.
+constexpr float kLayersPerTileScale = 2.5f;
+
+} // namespace
+
+UIView_Board::UIView_Board(Node& node, const Parts& parts, BoardManager& boardManager,
+                           const IntVariable& playerLevelVariable)
+    : UIBehaviour_Component(node), _parts(parts), _boardManager(boardManager),
+      _playerLevelVariable(playerLevelVariable) {
+    boardManager.SetBoardView(*this);
+}
+
+void UIView_Board::Activated() {
+    UIBehaviour_Component::Activated();
+    CallNextFrame(*this, [this] { ReloadView(); });
+    _playTimerHandle.Cancel();
+    _playTimerHandle = CallPeriodically(*this, 1s, [this] { UpdateTimer(); });
+}
+
+void UIView_Board::Deactivated() {
+    UIBehaviour_Component::Deactivated();
+    _playTimerHandle.Cancel();
+}
+
+void UIView_Board::UpdateTimer() {
+    ++_boardManager.GetBoardData().TimeSpent;
+    // Not worth a write of its own: it goes with the next.
+    _boardManager.ActiveVariable().SetDirty();
+}
+
+void UIView_Board::ReloadView() {
+    const BoardData& board = _boardManager.GetBoardData();
+    const bool isFirstLevel = _playerLevelVariable.Value() == 0 && board.IsProgressionGame();
+    _parts.topBarView.SetActive(!isFirstLevel);
+    _parts.powerUpsBarView.SetActive(!isFirstLevel && board.TutorialId != kEffectTilesTutorial);
+}
+
+void UIView_Board::ReloadTilesContainer(const TileList& tiles) {
+    if (tiles.empty())
+        return;
+    const auto setTopOffset = [&container = _parts.tilesContainer](float offset) {
+        container.SetOffsets(container.OffsetMin(), {container.OffsetMax().x, offset});
+    };
+    // The tile scale depends on the container's size, which must not depend on the board before.
+    setTopOffset(kTopOffset);
+    const TileData* highest =
+        std::ranges::max(tiles, {}, [](const TileData* tile) { return std::pair(tile->Y(), tile->Layer()); });
+    const auto extraLayers = static_cast<float>(highest->Layer() - 1);
+    setTopOffset(kTopOffset - _boardManager.GetTileScale() / kLayersPerTileScale * extraLayers);
+}
+
+void UIView_Board::CreateTiles(const TileList& data) {
+    ReloadTilesContainer(data);
+    Tank().ReloadExtraSlotView();
+    Tank().CheckDangerousTile();
+}
+
+void UIView_Board::Reset() {
+    Tank().Reset();
+    ResetGameplayTutorial(true);
+    ReloadView();
+}
+
+UIView_Tile* UIView_Board::GetTileView(int id) const {
+    return id >= 0 && id < std::ssize(_tiles) ? _tiles[id] : nullptr;
+}
+
+Vec3 UIView_Board::GetTilePosition(const TileData&) const {
+    return StockPosition();
+}
+
+void UIView_Board::WobbleTile(const TileData&, const std::vector<TileFeedbackType>&) const {}
+
+void UIView_Board::BlinkTile(const TileData&) const {}
+
+void UIView_Board::OnTileViewClicked(UIView_Tile&, bool, bool) {}
+
+} // namespace zolvane

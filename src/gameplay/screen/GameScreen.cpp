@@ -1,0 +1,98 @@
+#include "gameplay/screen/GameScreen.h"
+
+#include "engine/render/DepthSorter.h"
+#include "engine/scene/Canvas.h"
+#include "framework/look/Screens.h"
+#include "gameplay/board/UIView_Board.h"
+#include "gameplay/effects/MatchEffectPool.h"
+#include "gameplay/flow/GameplayManager.h"
+#include "gameplay/screen/UIButton_RestartGame.h"
+#include "gameplay/tank/TankBuilder.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr Vec2 kTopBarPosition{0, kTopLeftButton.y};
+constexpr Vec2 kTopBarSize{1080, 200};
+constexpr Vec2 kRestartPosition{-306, kTopLeftButton.y};
+constexpr Vec2 kBoardPosition{0, 196};
+constexpr Vec2 kBoardSize{1024, 1400};
+constexpr Vec2 kTankPosition{0, -660};
+constexpr Vec2 kPowerUpsBarPosition{0, -902};
+constexpr Vec2 kPowerUpsBarSize{1080, 200};
+constexpr Vec2 kBannerMarginPosition{0, -1090};
+constexpr Vec2 kBannerMarginSize{1080, 160};
+
+/// Shows each block's thickness, and lifts each layer a little.
+constexpr Vec3 kBoardLean{15, 0, 0};
+/// From the board's middle to just beyond the stage.
+constexpr Vec2 kSpawnDistance{720, 1560};
+/// Above the stage, where even a very tall window does not show it.
+constexpr Vec2 kStockPosition{0, 3600};
+
+Node& AddTilesContainer(Node& stage) {
+    Node& container = stage.AddChild("BoardArea", kBoardPosition, kBoardSize).AddChild("Tiles").Stretch();
+    container.SetLocalEuler(kBoardLean).Add<DepthSorter>();
+    return container;
+}
+
+Node& AddForeground(Node& stage, std::string name) {
+    Node& node = stage.AddChild(std::move(name)).Stretch();
+    node.Add<Canvas>(Sorting{layers::kForeground});
+    return node;
+}
+
+void AddControls(Node& stage, UISystem& uiSystem, GameplayManager& gameplayManager) {
+    AddBackButton(stage).OnClick.Subscribe(stage, [&gameplayManager] {
+        // The win screen is a moment away.
+        if (!gameplayManager.IsWinPending())
+            gameplayManager.LeaveGameplay();
+    });
+    RoundButton& restart = AddRoundButton(stage, "restart", kRestartPosition, {.glyph = "icon_restart"});
+    restart.GetNode().Add<UIButton_RestartGame>(restart, "gameplay", gameplayManager, uiSystem);
+}
+
+} // namespace
+
+GameScreen BuildGameScreen(Node& canvas, const GameScreenReferences& references) {
+    ScreenFrame screen = AddScreen(canvas, references.gameState);
+    Node& stage = screen.stage;
+    Node& background = screen.root.AddChild("Background").Stretch();
+    background.SetSiblingIndex(0);
+    background.Add<HitArea>();
+
+    Node& topBar = stage.AddChild("TopBar", kTopBarPosition, kTopBarSize);
+    AddControls(stage, references.gameState.GetSystem(), references.gameplayManager);
+    Node& tankRoot = stage.AddChild("Tank", kTankPosition, kTankSize);
+    Node& powerUpsBar = stage.AddChild("PowerUpsBar", kPowerUpsBarPosition, kPowerUpsBarSize);
+    Node& bannerMargin = stage.AddChild("BannerMargin", kBannerMarginPosition, kBannerMarginSize);
+    Node& container = AddTilesContainer(stage);
+    auto& matchEffects = stage.AddChild("MatchEffects").Add<MatchEffectPool>();
+    UIView_Tank& tank = BuildTank(tankRoot, matchEffects, references.boardManager, references.gameplayManager);
+
+    const UIView_Board::Parts parts{.topBarView = topBar,
+                                    .powerUpsBarView = powerUpsBar,
+                                    .tilesContainer = container,
+                                    .stock = stage.AddChild("Stock", kStockPosition),
+                                    .spawnTop = container.AddChild("SpawnTop", {0, kSpawnDistance.y}),
+                                    .spawnLeft = container.AddChild("SpawnLeft", {-kSpawnDistance.x, 0}),
+                                    .spawnRight = container.AddChild("SpawnRight", {kSpawnDistance.x, 0}),
+                                    .spawnBottom = container.AddChild("SpawnBottom", {0, -kSpawnDistance.y}),
+                                    .tank = tank,
+                                    .matchEffects = matchEffects};
+    auto& board = stage.Add<UIView_Board>(parts, references.boardManager, references.playerLevel);
+    screen.Finish();
+    return {.root = screen.root,
+            .background = background,
+            .stage = stage,
+            .topBar = topBar,
+            .tank = tank,
+            .powerUpsBar = powerUpsBar,
+            .bannerMargin = bannerMargin,
+            .board = board,
+            .messages = AddForeground(stage, "Messages"),
+            .tutorial = AddForeground(stage, "Tutorial")};
+}
+
+} // namespace zolvane

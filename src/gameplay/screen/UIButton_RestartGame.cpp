@@ -1,0 +1,19 @@
+#include "gameplay/screen/UIButton_RestartGame.h"
+
+#include "framework/ui/UISystem.h"
+#include "gameplay/flow/GameplayManager.h"
+
+namespace zolvane {
+
+UIButton_RestartGame::UIButton_RestartGame(Node& node, PointerTarget& button, std::string source,
+                                           GameplayManager& gameplayManager, UISystem& uiSystem)
+    : ButtonElement(node, button), _source(std::move(source)), _gameplayManager(gameplayManager), _uiSystem(uiSystem) {}
+
+void UIButton_RestartGame::OnButtonClick() {
+    if (_gameplayManager.IsWinPending())
+        return;
+    _uiSystem.OnBack();
+    _gameplayManager.RestartGame(_source);
+}
+
+} // namespace zolvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/ui/ButtonElement.h"
+
+#include <string>
+
+namespace zolvane {
+
+class GameplayManager;
+class UISystem;
+
+/// Starts the level in play again.
+class UIButton_RestartGame final : public ButtonElement {
+public:
+    /// `source` tells analytics where the restart came from.
+    UIButton_RestartGame(Node& node, PointerTarget& button, std::string source, GameplayManager& gameplayManager,
+                         UISystem& uiSystem);
+
+    void OnButtonClick() override;
+
+private:
+    std::string _source;
+    GameplayManager& _gameplayManager;
+    UISystem& _uiSystem;
+};
+
+} // namespace zolvane
