@@ -6,6 +6,18 @@ file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${ZOLVANE_COMMON_HEADERS})
 
+# Compiles the sources of each folder as one unit, which is about five times quicker than one by one. The price: names
+# private to a source file must be unique within its folder. -DZOLVANE_UNITY=OFF shows that each file stands alone.
+function(zolvane_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZOLVANE_UNITY} UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # zolvane_layer(<name> USES <layers and libraries in its headers> HIDES <libraries in its sources only>)
 #
 # Builds src/<name>. src/ itself is on no include path: each layer exports a folder that holds only a link to its own
@@ -23,6 +35,7 @@ function(zolvane_layer name)
     target_include_directories(${name} PUBLIC ${exported})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
+    zolvane_compile_by_folder(${name} ${sources})
 endfunction()
 
 # zolvane_program(<name> SOURCES <patterns> USES <layers and libraries>)
