@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Option structs are filled with designated initializers, leaving the rest at their defaults.
 add_compile_options(-pthread -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+# Compiled by folder, every source file counts as a header to this warning.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 

@@ -9,7 +9,7 @@ namespace zolvane {
 
 namespace {
 
-constexpr std::string_view kFormat = "interstitial";
+constexpr std::string_view kInterstitialFormat = "interstitial";
 
 } // namespace
 
@@ -20,7 +20,7 @@ std::string QM_InterstitialAdsHandler::AttemptShow(const std::string& placement,
         Run(options.onAdWillBeShown);
         Show(placement, std::move(onClose), options.waitDuration);
     } else {
-        ReportRefused(kFormat, placement, refusal);
+        ReportRefused(kInterstitialFormat, placement, refusal);
         Run(onClose);
     }
     return refusal;
@@ -88,7 +88,7 @@ Task<> QM_InterstitialAdsHandler::Show(std::string placement, Action onClose, Se
         co_return;
     }
     (placement == kAdBreak ? _lastAdBreak : _lastInterstitial) = GetTimeline().Time();
-    ReportShown(kFormat, placement);
+    ReportShown(kInterstitialFormat, placement);
     _network.ShowFullScreen(AdFormat::Interstitial, [onClose](bool) { Run(onClose); });
 }
 

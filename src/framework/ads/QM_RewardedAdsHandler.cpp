@@ -7,7 +7,7 @@ namespace zolvane {
 namespace {
 
 constexpr Logger kLog{"Ads"};
-constexpr std::string_view kFormat = "rewarded";
+constexpr std::string_view kRewardedFormat = "rewarded";
 
 } // namespace
 
@@ -21,14 +21,14 @@ std::string QM_RewardedAdsHandler::AttemptShow(const std::string& placement, Act
     if (refusal.empty() && !IsReady())
         refusal = kNotLoaded;
     if (!refusal.empty()) {
-        ReportRefused(kFormat, placement, refusal);
+        ReportRefused(kRewardedFormat, placement, refusal);
         Run(notLoadedAction);
         return refusal;
     }
 
     const bool hasRewarded = _network.IsLoaded(AdFormat::Rewarded);
     kLog.Info("{}", hasRewarded ? "Attempt show rewarded" : "Attempt show interstitial as rewarded");
-    ReportShown(kFormat, placement);
+    ReportShown(kRewardedFormat, placement);
     _network.ShowFullScreen(hasRewarded ? AdFormat::Rewarded : AdFormat::Interstitial,
                             [reward = std::move(rewardAction), noReward = std::move(notRewardedAction)](
                                 bool completed) { Run(completed ? reward : noReward); });

@@ -6,7 +6,7 @@ namespace zolvane {
 
 namespace {
 
-constexpr Logger kLog{"Localization"};
+constexpr Logger kTableLog{"Localization"};
 
 std::string_view TakeLine(std::string_view& content) {
     std::string_view line = content.substr(0, content.find('\n'));
@@ -26,13 +26,13 @@ TextTable ParseTextTable(std::string_view content, std::string_view name) {
             continue;
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
-            kLog.Error("{}:{}: no tab between key and text", name, number);
+            kTableLog.Error("{}:{}: no tab between key and text", name, number);
             continue;
         }
         const std::string_view text = line.substr(tab + 1);
         const auto entry = table.emplace(line.substr(0, tab), text).first;
         if (entry->second != text)
-            kLog.Warning("{}:{}: {} has another text already", name, number, entry->first);
+            kTableLog.Warning("{}:{}: {} has another text already", name, number, entry->first);
     }
     return table;
 }

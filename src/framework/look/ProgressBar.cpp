@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kNaturalHeight = 52;
 constexpr float kNaturalRim = 7;
-constexpr float kTextShare = 0.62f;
+constexpr float kBarTextShare = 0.62f;
 
 Image& AddScaledBacking(Node& node, std::string_view sprite, float scale) {
     Image& image = AddBacking(node, CommonSprite(sprite));
@@ -26,7 +26,7 @@ Node& AddGroove(Node& bar) {
 ProgressBar::ProgressBar(Node& node, BarColor color)
     : Component(node), _groove(AddGroove(node)),
       _fill(_groove.AddChild("Fill", {}, Vec2(_groove.Size().y), Anchors::Left())),
-      _label(AddLabel(node, {}, {0, 1}, node.Size(), styles::Title(node.Size().y * kTextShare))) {
+      _label(AddLabel(node, {}, {0, 1}, node.Size(), styles::Title(node.Size().y * kBarTextShare))) {
     _fill.SetPivot({0, 0.5f}).SetAnchoredPosition({});
     AddScaledBacking(_fill, color == BarColor::Jade ? "progress_fill_jade" : "progress_fill_amber",
                      node.Size().y / kNaturalHeight);

@@ -6,8 +6,8 @@ namespace zolvane {
 namespace {
 
 // As shares of the height.
-constexpr float kTextShare = 0.6f;
-constexpr float kEndShare = 0.36f;
+constexpr float kTagTextShare = 0.6f;
+constexpr float kTagEndShare = 0.36f;
 constexpr float kGlyphShare = 0.72f;
 
 constexpr float kIvoryShadowMargin = 8;
@@ -27,9 +27,9 @@ Tag::Tag(Node& node, const TagOptions& options) : Component(node) {
     if (glyphSide > 0)
         AddGlyph(node.AddChild("Glyph", {height * 0.56f, 0}, {}, Anchors::Left()), options.glyph, {}, glyphSide, color);
 
-    _surround = 2 * height * kEndShare + glyphSide;
+    _surround = 2 * height * kTagEndShare + glyphSide;
     _label = &AddLabel(node, options.text, {glyphSide / 2, 1}, {options.maxWidth - _surround, height},
-                       styles::OneLine(styles::Body(height * kTextShare, color)));
+                       styles::OneLine(styles::Body(height * kTagTextShare, color)));
 }
 
 void Tag::LateUpdate() {

@@ -8,7 +8,7 @@
 namespace zolvane {
 namespace {
 
-constexpr Seconds kFadeDuration = 250ms;
+constexpr Seconds kFaderDuration = 250ms;
 
 } // namespace
 
@@ -30,7 +30,7 @@ void HighlightFader::Show(const HighlightData& data) {
 
     GetNode().SetActive(true);
     _tween.Kill();
-    _tween = Tween::Fade(_shade, data.opacity.value_or(palette::kDimmer.a), kFadeDuration);
+    _tween = Tween::Fade(_shade, data.opacity.value_or(palette::kDimmer.a), kFaderDuration);
     if (data.instant)
         _tween.Complete();
 }
@@ -40,7 +40,7 @@ void HighlightFader::Hide() {
     _onFaderClicked = nullptr;
     _catcher.SetEnabled(false);
     _tween.Kill();
-    _tween = Tween::Fade(_shade, 0, kFadeDuration).OnComplete([this] { GetNode().SetActive(false); });
+    _tween = Tween::Fade(_shade, 0, kFaderDuration).OnComplete([this] { GetNode().SetActive(false); });
 }
 
 void HighlightFader::OnTapped() {
