@@ -28,7 +28,7 @@ constexpr int kUnseeded = -1;
 void BoardManager::NextMove(bool smartMove) {
     const BoardData& board = GetBoardData();
     for (int moves = smartMove ? kSmartMoves : 1; moves > 0 && board.HasAnyTileOnBoard(); --moves)
-        for (TileData* tile : board.HintMove(smartMove, kUnseeded, true)) {
+        for (TileData* tile : board.HintMove(smartMove, kUnseeded, false)) {
             if (!BoardView().CanTankStoreTileCount(1))
                 return;
             PlayTile(*tile, false);
@@ -102,7 +102,7 @@ Task<> BoardManager::PlayRemainingTiles(bool realMoves, Seconds delay, Seconds f
 bool BoardManager::PlayAutoCompleteRound() {
     const BoardData& board = GetBoardData();
     const std::size_t tilesBefore = board.BoardTiles().size();
-    for (TileData* tile : board.HintMove(false, kUnseeded, true))
+    for (TileData* tile : board.HintMove(false, kUnseeded, false))
         PlayTile(*tile, board.IsAdventureGame());
     return board.BoardTiles().size() < tilesBefore;
 }
