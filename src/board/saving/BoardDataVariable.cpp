@@ -8,7 +8,10 @@ namespace zolvane {
 
 BoardDataVariable::BoardDataVariable(std::string key, SimpleEvent& boardDataChangedEvent)
     : ReactiveVariable(std::move(key)) {
-    boardDataChangedEvent.Subscribe(this, &BoardDataVariable::Save);
+    boardDataChangedEvent.Subscribe(*this, [this] {
+        if (isInPlay)
+            Save();
+    });
 }
 
 void BoardDataVariable::Save() {

@@ -20,7 +20,15 @@ Vec2 TilePitch() {
 
 } // namespace
 
-BoardManager::BoardManager(const References& references) : _references(references) {}
+BoardManager::BoardManager(const References& references) : _references(references) {
+    SwitchGameType(_activeGameType);
+}
+
+void BoardManager::SwitchGameType(GameType gameType) {
+    _activeGameType = gameType;
+    for (BoardDataVariable* variable : Variables())
+        variable->isInPlay = variable == &ActiveVariable();
+}
 
 BoardDataVariable& BoardManager::ActiveVariable() const {
     switch (_activeGameType) {
@@ -67,8 +75,7 @@ void BoardManager::InitializeBoard(const LevelData& level, bool animate) {
     board.InitializeTileSets(board.TilesCollectionName, _references.tilesCollectionsDefinitionConfig.Value());
     board.InitializeAdventureTiles(level);
 
-    BoardView().ReloadView();
-    BoardView().CreateTiles(board.Tiles());
+    CreateTileViews();
     InitializeTilesOnBoard(animate);
     _references.onBoardInitializedEvent.Invoke();
     _references.boardDataChangedEvent.Invoke();
@@ -91,10 +98,16 @@ void BoardManager::UnifyFaces(TileType type) {
             tile->Initialize(type, value);
 }
 
-void BoardManager::RestoreBoard() {
-    BoardData& board = GetBoardData();
-    board.GameRestored = true;
+void BoardManager::CreateTileViews() {
+    const BoardData& board = GetBoardData();
+    _shownTiles = board.TilesLifetime();
+    BoardView().ReloadView();
     BoardView().CreateTiles(board.Tiles());
+}
+
+void BoardManager::RestoreBoard() {
+    GetBoardData().GameRestored = true;
+    CreateTileViews();
     BoardView().RestoreTank();
     InitializeTilesOnBoard(true);
 }
@@ -125,6 +138,7 @@ void BoardManager::OnGameplayReady() {
 void BoardManager::ResetBoard() {
     _boardScope.EndActivities();
     _matchingTiles.clear();
+    _shownTiles.reset();
     _references.inputsHandler.SetGameplayPausedState(false);
     OnBoardEnded.Invoke();
     BoardView().Reset();

@@ -59,7 +59,7 @@ public:
     // The boards
 
     GameType ActiveGameType() const { return _activeGameType; }
-    void SwitchGameType(GameType gameType) { _activeGameType = gameType; }
+    void SwitchGameType(GameType gameType);
     BoardData& GetBoardData() const { return ActiveVariable().Edit(); }
     BoardData& AdventureBoardData() const { return _references.boardDataAdventuresVariable.Edit(); }
     BoardDataVariable& ActiveVariable() const;
@@ -91,6 +91,8 @@ public:
     void RestoreBoard();
     void ResetBoard();
     void LeaveGameplay();
+    /// Loading the variable, as the debug tools do, has destroyed the tiles that are on screen.
+    bool HasLostItsTiles() const { return _shownTiles && _shownTiles->expired(); }
 
     // Its view
 
@@ -157,6 +159,7 @@ private:
     std::vector<TileDataSimplified> GetForcedTiles(const LevelData& level) const;
     bool StartsWithExtraSlot() const;
     void UnifyFaces(TileType type);
+    void CreateTileViews();
     void InitializeTilesOnBoard(bool animate);
     void PlaceTiles();
     void OnGameplayReady();
@@ -180,6 +183,7 @@ private:
     WeakRef<UIView_Board> _boardView;
     /// The tiles of the matches that have started and not yet completed.
     TileList _matchingTiles;
+    std::optional<std::weak_ptr<void>> _shownTiles;
     Owner _boardScope;
 };
 

@@ -26,6 +26,7 @@ GameplayManager::GameplayManager(const References& references)
     _boardManager.peers.gameplayManager = this;
     _boardManager.OnBoardEnded.Subscribe(this, &GameplayManager::OnBoardEnded);
     _boardManager.OnMoveToTankCompletedEvent.Subscribe(this, &GameplayManager::ForgetStuck);
+    _boardManager.SubscribeDataChanged(this, &GameplayManager::FollowReloadedBoard);
     references.boardDataChangedEvent.Subscribe(this, &GameplayManager::OnBoardDataChanged);
 }
 
@@ -192,6 +193,15 @@ Task<> GameplayManager::RestoreLastGame() {
     _gameplayEnterAudioData.Play();
     co_await ResetTiles();
     _boardManager.RestoreBoard();
+}
+
+void GameplayManager::FollowReloadedBoard() {
+    if (!_boardManager.HasLostItsTiles())
+        return;
+    if (_boardManager.BoardView().IsActive())
+        RestoreGame(_boardManager.ActiveGameType());
+    else
+        _boardManager.ResetBoard();
 }
 
 void GameplayManager::RestartGame(std::string source) {

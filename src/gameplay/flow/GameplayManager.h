@@ -91,6 +91,7 @@ private:
     void EnterGameScreen(GameType gameType);
     Task<> StartNewGame(bool isNewLevel, std::string source);
     Task<> RestoreLastGame();
+    void FollowReloadedBoard();
     Task<> ResetTiles();
     bool InitializeNewBoard();
     std::optional<LevelData> ReadLevel() const;
