@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/wiring/Ads.h"
+#include "app/wiring/Analytics.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
+#include "app/wiring/Home.h"
 #include "app/wiring/Interface.h"
+#include "app/wiring/Player.h"
 #include "app/wiring/Services.h"
 #include "engine/Engine.h"
 
@@ -23,6 +27,13 @@ public:
     Framework framework{engine, services};
     Interface interface { engine, services, framework };
     Gameplay gameplay{engine, framework, interface};
+    Player player{engine, framework, interface, gameplay};
+    Analytics analytics{framework, gameplay, player};
+    Ads ads{engine, framework, interface, gameplay, analytics};
+    Home home{engine, framework, interface, gameplay, analytics};
+
+private:
+    Task<> BuildLoadingScene(Scene& scene);
 };
 
 } // namespace zolvane

@@ -6,6 +6,7 @@
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
+#include "shell/analytics/AnalyticsHandler.h"
 
 #include <stdexcept>
 
@@ -132,6 +133,10 @@ void BoardManager::PlaceTiles() {
 
 void BoardManager::OnGameplayReady() {
     _references.onGameplayReadyEvent.Invoke();
+    if (GetBoardData().IsProgressionGame())
+        peers.analytics->SendFtueLevelEvent("start_level_");
+    else if (GetBoardData().IsDailyChallengeGame())
+        peers.analytics->SendFtueEvent("start_daily");
     peers.gameplayManager->StartGameplay();
 }
 

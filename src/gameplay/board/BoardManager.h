@@ -13,6 +13,7 @@
 
 namespace zolvane {
 
+class AnalyticsHandler;
 class GameplayManager;
 class InputsHandler;
 class TileAnimationsHandler;
@@ -49,6 +50,7 @@ public:
 
     /// The handlers that are built after this one, because they use it. Their wiring fills these in.
     struct Peers {
+        AnalyticsHandler* analytics = nullptr;
         GameplayManager* gameplayManager = nullptr;
         TileAnimationsHandler* tileAnimations = nullptr;
         UIStateBase* dailyTilesCollectedState = nullptr;

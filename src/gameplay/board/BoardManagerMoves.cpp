@@ -5,6 +5,7 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
+#include "shell/analytics/AnalyticsHandler.h"
 
 namespace zolvane {
 
@@ -102,6 +103,9 @@ void BoardManager::PlayDailyTilesCollectedAnimation() {
 void BoardManager::OnTilesMatched(const TileList& tiles) {
     OnMoveCompletedEvent.Invoke();
     OnTilesMatchCancelled(tiles);
+    if (tiles.size() == 3 &&
+        std::ranges::all_of(tiles, [](const TileData* tile) { return tile->Type() == TileType::Flower; }))
+        peers.analytics->SendSummitryMilestone("collect_3_flower_tiles");
     if (!_matchingTiles.empty())
         return;
     if (!GetBoardData().GameFinished() && CanTakeAnyTile())

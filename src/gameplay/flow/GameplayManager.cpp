@@ -8,6 +8,8 @@
 #include "gameplay/GameplayLog.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/UIView_Board.h"
+#include "shell/ads/AdsDisplayHandler.h"
+#include "shell/analytics/AnalyticsHandler.h"
 
 namespace zolvane {
 
@@ -64,6 +66,8 @@ void GameplayManager::StartGame(GameStartParameters parameters) {
 
     const bool isFirstAttempt = isProgression ? parameters.id.empty() : !isRestorable;
     board.Attempt = isFirstAttempt ? 1 : std::max(board.Attempt, 1) + 1;
+    AskForInterstitial(isFirstAttempt ? LevelInterstitialPlacement::level_start
+                                      : LevelInterstitialPlacement::level_restart);
     StartNewGame(savedLevel != playerLevel, std::move(parameters.source));
 }
 
@@ -78,7 +82,7 @@ void GameplayManager::EnterGameScreen(GameType gameType) {
     _boardManager.ResetBoard();
 }
 
-Task<> GameplayManager::StartNewGame([[maybe_unused]] bool isNewLevel, [[maybe_unused]] std::string source) {
+Task<> GameplayManager::StartNewGame(bool isNewLevel, std::string source) {
     co_await EndsWith(_boardManager.BoardScope());
     _gameplayEnterAudioData.Play();
     co_await ResetTiles();
@@ -86,6 +90,11 @@ Task<> GameplayManager::StartNewGame([[maybe_unused]] bool isNewLevel, [[maybe_u
         AbandonStart();
         co_return;
     }
+    peers.analytics->SendLevelStartEvent(isNewLevel, source);
+}
+
+void GameplayManager::AskForInterstitial(LevelInterstitialPlacement placement) const {
+    peers.ads->ShowLevelInterstitial(placement, GetBoardData().GameType);
 }
 
 Task<> GameplayManager::ResetTiles() {
@@ -181,6 +190,7 @@ bool GameplayManager::IsLevelIdAvailableInConfigs(int levelId) const {
 void GameplayManager::RestoreGame(GameType gameType) {
     EnterGameScreen(gameType);
     _boardManager.BoardView().ReloadTopBar();
+    AskForInterstitial(LevelInterstitialPlacement::level_restore);
     const BoardData& board = GetBoardData();
     if (IsWinPending() || (board.TileCount() > 0 && !board.IsTankFull()))
         RestoreLastGame();
@@ -225,6 +235,8 @@ void GameplayManager::LeaveGameplay() {
     for (TileData* tile : board.Tiles())
         tile->SetSelected(false);
     board.GameCanceled = !board.GameFinished();
+    if (board.GameCanceled)
+        AskForInterstitial(LevelInterstitialPlacement::level_quit);
     CloseBoard(_references.mainState);
 }
 

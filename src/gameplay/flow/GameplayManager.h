@@ -12,6 +12,8 @@
 
 namespace zolvane {
 
+class AdsDisplayHandler;
+class AnalyticsHandler;
 class BoardManager;
 class IAdventureLevels;
 class InputsHandler;
@@ -19,6 +21,7 @@ class LevelData;
 class LevelsReader;
 class UIStateBase;
 class UISystem;
+enum class LevelInterstitialPlacement;
 
 /// The game types whose board is cleared but whose win has not been counted yet.
 using UncountedWinsVariable = ReactiveVariable<std::vector<GameType>>;
@@ -55,6 +58,8 @@ public:
 
     /// The handlers that are built after this one, because they use it. Their wiring fills these in.
     struct Peers {
+        AnalyticsHandler* analytics = nullptr;
+        AdsDisplayHandler* ads = nullptr;
         const IAdventureLevels* adventureLevels = nullptr;
     };
 
@@ -97,6 +102,7 @@ private:
     std::optional<LevelData> ReadLevel() const;
     bool IsBoardIdOffered() const;
     GameStartParameters ParametersToReplay(GameType gameType, std::string source) const;
+    void AskForInterstitial(LevelInterstitialPlacement placement) const;
     void AbandonStart();
     void CloseBoard(UIStateBase& nextState);
 

@@ -5,6 +5,8 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
+#include "shell/ads/AdsDisplayHandler.h"
+#include "shell/analytics/AnalyticsHandler.h"
 
 namespace zolvane {
 
@@ -63,12 +65,19 @@ Task<> GameplayManager::WinGame() {
 void GameplayManager::CountWin() {
     const BoardData& board = GetBoardData();
     SetWinPending(false);
+    AskForInterstitial(LevelInterstitialPlacement::level_end);
+    peers.analytics->SendLevelWinEvent();
+    peers.analytics->SendSummitryMilestone("level_win");
     if (!std::exchange(_isGameCompletedEventSent, false))
         _references.onGameCompletedEvent.Invoke();
-    if (board.IsDailyChallengeGame())
+    if (board.IsDailyChallengeGame()) {
+        peers.analytics->SendFtueEvent("win_daily");
         return;
+    }
 
     const bool isProgression = !board.IsAdventureGame();
+    if (isProgression)
+        peers.analytics->SendFtueLevelEvent("win_level_");
     Increment(_references.completedLevelsInSessionVariable);
     _references.winState.Activate();
     if (isProgression)
@@ -116,6 +125,7 @@ Task<> GameplayManager::ReportStuck() {
         _phase = Phase::Playing;
         co_return;
     }
+    peers.analytics->SendLevelStuckEvent();
     _references.noMovesState.Activate();
 }
 
