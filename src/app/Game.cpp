@@ -24,7 +24,7 @@ Task<> Game::BuildLoadingScene(Scene& scene) {
         .scenes = engine.scenes,
         .buildMainScene = [this](Scene& mainScene) { return interface.BuildMainScene(mainScene); },
         .onMainInitialized = framework.initializer.MainInitHandled,
-        .areThemesInitialized = [] { return true; },
+        .areThemesInitialized = [this] { return themes.handler.IsInitialized(); },
         .analyticsHandler = analytics.handler,
         .conditionIsFirstGame = framework.isFirstGame,
         .firstLaunchToGameplayConfig = home.firstLaunchToGameplay,

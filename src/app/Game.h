@@ -9,6 +9,8 @@
 #include "app/wiring/Interface.h"
 #include "app/wiring/Player.h"
 #include "app/wiring/Services.h"
+#include "app/wiring/Themes.h"
+#include "app/wiring/TileViews.h"
 #include "engine/Engine.h"
 
 namespace zolvane {
@@ -30,6 +32,8 @@ public:
     Player player{engine, framework, interface, gameplay};
     Analytics analytics{framework, gameplay, player};
     Ads ads{engine, framework, interface, gameplay, analytics};
+    Themes themes{engine, framework, interface, gameplay, analytics};
+    TileViews tileViews{framework, interface, gameplay, themes};
     Home home{engine, framework, interface, gameplay, analytics};
 
 private:

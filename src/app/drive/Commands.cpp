@@ -12,6 +12,7 @@ using Json = nlohmann::ordered_json;
 constexpr Elapsed kLongestWait = 24h;
 constexpr Elapsed kLongestSkip = std::chrono::years(100);
 constexpr int kLastFinger = 99;
+constexpr int kLastTile = LevelData::kMaxTiles - 1;
 
 /// One command being carried out. It reads all its arguments before it acts.
 struct Call {
@@ -125,6 +126,7 @@ constexpr Command kCommands[] = {
     {"texts", Texts},
     {"tap X Y", [](Call& call) { call.driver.Tap(call.Last(call.arguments.Point())); }},
     {"tap-control NAME", [](Call& call) { call.driver.TapControl(call.arguments.Rest()); }},
+    {"tap-tile ID", [](Call& call) { call.driver.TapTile(call.Last(call.arguments.Integer(0, kLastTile))); }},
     {"touch N down|move|up X Y", MoveFinger},
     {"type TEXT", [](Call& call) { call.driver.Type(call.arguments.Rest()); }},
     {"back", [](Call& call) { call.driver.Back(); }},

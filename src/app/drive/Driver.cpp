@@ -1,5 +1,8 @@
 #include "app/drive/Driver.h"
 
+#include "gameplay/board/UIView_Board.h"
+#include "gameplay/tiles/UIView_Tile.h"
+
 #include <ctime>
 
 namespace zolvane {
@@ -64,6 +67,23 @@ void Driver::TapControl(std::string_view name) {
     if (found == controls.end())
         throw CommandError(fmt::format("no control named \"{}\" can be reached", name));
     Tap(found->position);
+}
+
+void Driver::TapTile(int id) {
+    const std::optional<GameScreen>& screen = _game.gameplay.screen;
+    UIView_Tile* view = screen && screen->board.IsActive() ? screen->board.GetTileView(id) : nullptr;
+    if (!view || view->Tile()->IsInStock())
+        throw CommandError(fmt::format("no tile with the id {} is on screen", id));
+    if (const std::optional<Vec2> point = FindTapPoint(_engine.scenes.OnScreen(), view->Collider())) {
+        Tap(*point);
+        return;
+    }
+    // Behind a popup or the input blocker the tap is swallowed, as a finger's would be. It never takes another tile.
+    const Screen& window = view->GetNode().GetScene().GetScreen();
+    const Vec2 centre = Camera::Fitting(window).WorldToScreen(view->GetNode().WorldPosition(), window);
+    if (!_engine.input.IsOverInterface(centre))
+        throw CommandError(fmt::format("tile {} is hidden by other tiles", id));
+    Tap(centre);
 }
 
 void Driver::MoveFinger(int finger, FingerAction action, Vec2 position) {

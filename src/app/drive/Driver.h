@@ -29,6 +29,8 @@ public:
     // Each of these runs the frame or two that the game needs to take it in.
     void Tap(Vec2 position);
     void TapControl(std::string_view name);
+    /// Aims at the part of the tile that shows, whether or not the rules let it be taken.
+    void TapTile(int id);
     void MoveFinger(int finger, FingerAction action, Vec2 position);
     /// Types into the focused field, and submits.
     void Type(std::string_view text);

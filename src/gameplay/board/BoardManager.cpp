@@ -6,6 +6,7 @@
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
+#include "gameplay/tiles/TileAnimationsHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
 #include <stdexcept>
@@ -113,10 +114,14 @@ void BoardManager::RestoreBoard() {
     InitializeTilesOnBoard(true);
 }
 
-void BoardManager::InitializeTilesOnBoard([[maybe_unused]] bool animate) {
+void BoardManager::InitializeTilesOnBoard(bool animate) {
     IntVariable& levelsStarted = _references.levelsStartedInSessionVariable;
     levelsStarted.SetValue(levelsStarted.Value() + 1);
     GetBoardData().CheckInteractableTiles();
+    if (animate) {
+        peers.tileAnimations->Shuffle(*this, [this] { OnGameplayReady(); });
+        return;
+    }
     PlaceTiles();
     OnGameplayReady();
 }

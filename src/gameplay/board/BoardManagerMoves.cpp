@@ -5,6 +5,7 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
+#include "gameplay/tiles/TileAnimationsHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
 namespace zolvane {
@@ -59,6 +60,7 @@ bool BoardManager::TryMatchTiles(bool byClick, bool byFirework, bool checkIntera
     // The model goes first: the animation ends with the game-state check, which must see the tiles this one uncovers.
     OnTilesMovedToStock(tiles);
     board.AddMove(tiles, byClick, byFirework);
+    peers.tileAnimations->MatchTiles(*this, tiles);
     return true;
 }
 

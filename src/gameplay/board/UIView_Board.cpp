@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "gameplay/board/BoardManager.h"
+#include "gameplay/tiles/UIView_Tile.h"
 
 namespace zolvane {
 
@@ -64,28 +65,50 @@ void UIView_Board::ReloadTilesContainer(const TileList& tiles) {
 
 void UIView_Board::CreateTiles(const TileList& data) {
     ReloadTilesContainer(data);
+    while (_tiles.size() < data.size()) {
+        UIView_Tile& view = _tileTemplate(_parts.tilesContainer);
+        view.GetNode().SetWorldPosition(StockPosition());
+        view.OnClicked.Subscribe(this, &UIView_Board::OnTileViewClicked);
+        _tiles.push_back(&view);
+    }
+    for (TileData* tile : data)
+        _tiles[tile->ID()]->Initialize(*tile);
     Tank().ReloadExtraSlotView();
     Tank().CheckDangerousTile();
 }
 
 void UIView_Board::Reset() {
+    for (UIView_Tile* view : _tiles) {
+        view->Reset();
+        view->GetNode().SetWorldPosition(StockPosition());
+    }
     Tank().Reset();
     ResetGameplayTutorial(true);
     ReloadView();
 }
 
 UIView_Tile* UIView_Board::GetTileView(int id) const {
-    return id >= 0 && id < std::ssize(_tiles) ? _tiles[id] : nullptr;
+    return id >= 0 && id < std::ssize(_tiles) && _tiles[id]->Tile() ? _tiles[id] : nullptr;
 }
 
-Vec3 UIView_Board::GetTilePosition(const TileData&) const {
-    return StockPosition();
+Vec3 UIView_Board::GetTilePosition(const TileData& tile) const {
+    const UIView_Tile* view = GetTileView(tile.ID());
+    return view ? view->GetNode().WorldPosition() : StockPosition();
 }
 
-void UIView_Board::WobbleTile(const TileData&, const std::vector<TileFeedbackType>&) const {}
+void UIView_Board::WobbleTile(const TileData& tile, const std::vector<TileFeedbackType>& types) const {
+    if (UIView_Tile* view = GetTileView(tile.ID()))
+        view->Wobble(types);
+}
 
-void UIView_Board::BlinkTile(const TileData&) const {}
+void UIView_Board::BlinkTile(const TileData& tile) const {
+    if (UIView_Tile* view = GetTileView(tile.ID()))
+        view->HighlightBlock();
+}
 
-void UIView_Board::OnTileViewClicked(UIView_Tile&, bool, bool) {}
+void UIView_Board::OnTileViewClicked(UIView_Tile& view, bool force, bool updateVisual) {
+    if (TileData* tile = view.Tile())
+        StoreTile(*tile, force, updateVisual);
+}
 
 } // namespace zolvane

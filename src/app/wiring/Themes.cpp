@@ -1,0 +1,29 @@
+#include "app/wiring/Themes.h"
+
+#include "app/wiring/Analytics.h"
+#include "app/wiring/Framework.h"
+#include "app/wiring/Gameplay.h"
+#include "app/wiring/Interface.h"
+#include "engine/Engine.h"
+
+namespace zolvane {
+
+Themes::Themes(Engine& engine, Framework& framework, Interface&, Gameplay& gameplay, Analytics& analytics)
+    : config(engine.assets), handler({
+                                 .boardManager = gameplay.boardManager,
+                                 .highlightFreeTilesVariable = gameplay.highlightFreeTiles,
+                                 .tileFaceIdVariable = tileFaceId,
+                                 .backgroundIdVariable = backgroundId,
+                                 .quillmoreAutoInitializer = framework.initializer,
+                                 .isFirstGameCondition = framework.isFirstGame,
+                                 .themesDataConfig = config,
+                                 .playerLevelVariable = framework.playerLevel,
+                                 .tilesCollectionsDefinitionConfig = gameplay.tilesCollectionsDefinition,
+                                 .tilesCollectionsProgressionConfig = gameplay.tilesCollectionsProgression,
+                             }) {
+    framework.gameData.Add(tileFaceId, backgroundId);
+    framework.remoteConfig.Add(config);
+    analytics.handler.sources.theme = [this] { return ThemeFacts{handler.TilesFaceId(), handler.BackgroundId()}; };
+}
+
+} // namespace zolvane
