@@ -6,6 +6,7 @@
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Home.h"
+#include "app/wiring/Hud.h"
 #include "app/wiring/Interface.h"
 #include "app/wiring/Player.h"
 #include "app/wiring/Services.h"
@@ -29,6 +30,7 @@ public:
     Framework framework{engine, services};
     Interface interface { engine, services, framework };
     Gameplay gameplay{engine, framework, interface};
+    Hud hud{framework, interface, gameplay};
     Player player{engine, framework, interface, gameplay};
     Analytics analytics{framework, gameplay, player};
     Ads ads{engine, framework, interface, gameplay, analytics};
