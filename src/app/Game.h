@@ -9,6 +9,7 @@
 #include "app/wiring/Hud.h"
 #include "app/wiring/Interface.h"
 #include "app/wiring/Player.h"
+#include "app/wiring/PowerUpsWiring.h"
 #include "app/wiring/Services.h"
 #include "app/wiring/Themes.h"
 #include "app/wiring/TileViews.h"
@@ -36,6 +37,7 @@ public:
     Ads ads{engine, framework, interface, gameplay, analytics};
     Themes themes{engine, framework, interface, gameplay, analytics};
     TileViews tileViews{framework, interface, gameplay, themes};
+    PowerUpsWiring powerUps{engine, framework, interface, gameplay, analytics, ads};
     Home home{engine, framework, interface, gameplay, analytics};
 
 private:

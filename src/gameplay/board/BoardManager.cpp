@@ -6,6 +6,7 @@
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
+#include "gameplay/powerups/PowerUpsHandler.h"
 #include "gameplay/tiles/TileAnimationsHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
@@ -90,7 +91,7 @@ std::vector<TileDataSimplified> BoardManager::GetForcedTiles([[maybe_unused]] co
 }
 
 bool BoardManager::StartsWithExtraSlot() const {
-    return _references.playerLevel.Value() == 0;
+    return _references.playerLevel.Value() == 0 || peers.powerUps->IsPowerUpFree(PowerUps::Extra_Slot);
 }
 
 void BoardManager::UnifyFaces(TileType type) {

@@ -16,6 +16,7 @@ namespace zolvane {
 class AnalyticsHandler;
 class GameplayManager;
 class InputsHandler;
+class PowerUpsHandler;
 class TileAnimationsHandler;
 class UIStateBase;
 class UIView_Board;
@@ -52,6 +53,7 @@ public:
     struct Peers {
         AnalyticsHandler* analytics = nullptr;
         GameplayManager* gameplayManager = nullptr;
+        PowerUpsHandler* powerUps = nullptr;
         TileAnimationsHandler* tileAnimations = nullptr;
         UIStateBase* dailyTilesCollectedState = nullptr;
     };

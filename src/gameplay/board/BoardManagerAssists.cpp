@@ -5,6 +5,7 @@
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
+#include "gameplay/powerups/PowerUpsHandler.h"
 
 namespace zolvane {
 
@@ -62,7 +63,8 @@ bool BoardManager::MayAutoComplete() const {
     return _references.autoCompleteSetting.Value() && config.enabled &&
            _references.playerLevel.Value() + 1 >= config.min_level && board.TilesLeft() <= config.max_tiles &&
            std::ranges::all_of(board.BoardTiles(), isPlainAndFree) && _matchingTiles.empty() &&
-           !BoardView().TankHasFeatureTiles() && board.IsBoardWinnable();
+           !BoardView().TankHasFeatureTiles() &&
+           !_references.inputsHandler.HasProcess(PowerUpsHandler::FireworkBlockerId) && board.IsBoardWinnable();
 }
 
 Task<> BoardManager::ShowAutoCompleteGameAnimation(bool realMoves, Seconds delay, Seconds finishAnimationDelay) {
@@ -102,7 +104,9 @@ Task<> BoardManager::PlayRemainingTiles(bool realMoves, Seconds delay, Seconds f
 bool BoardManager::PlayAutoCompleteRound() {
     const BoardData& board = GetBoardData();
     const std::size_t tilesBefore = board.BoardTiles().size();
-    for (TileData* tile : board.HintMove(false, kUnseeded, false))
+    const TileList tiles =
+        board.IsAdventureGame() ? peers.powerUps->GetTilesForBombPowerUp() : board.HintMove(false, kUnseeded, false);
+    for (TileData* tile : tiles)
         PlayTile(*tile, board.IsAdventureGame());
     return board.BoardTiles().size() < tilesBefore;
 }

@@ -80,6 +80,8 @@ public:
     void StartGameplay();
     /// Looks for a win or a stuck after a move. However often it is asked, each is reported once.
     void CheckGameState(bool forceGameFinished);
+    /// After a power-up. A player whom it did not free is offered a way on once more.
+    void RecheckStuck();
     /// The active board is cleared, and its win is yet to be counted.
     bool IsWinPending() const;
 

@@ -129,6 +129,14 @@ Task<> GameplayManager::ReportStuck() {
     _references.noMovesState.Activate();
 }
 
+void GameplayManager::RecheckStuck() {
+    if (_stuckReport.IsRunning())
+        return;
+    ForgetStuck();
+    if (IsStuck())
+        CheckGameState(false);
+}
+
 void GameplayManager::ForgetStuck() {
     if (_phase != Phase::Stuck)
         return;

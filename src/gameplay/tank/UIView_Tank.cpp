@@ -8,6 +8,7 @@
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/effects/MatchEffectPool.h"
 #include "gameplay/flow/GameplayManager.h"
+#include "gameplay/powerups/PowerUpsHandler.h"
 
 namespace zolvane {
 
@@ -120,6 +121,8 @@ void UIView_Tank::MatchTiles(const TileList& selectedTiles) {
         _boardManager.GetBoardData().RemoveMove(tile->ID());
         tile->SetScale(Vec3(0), TileDisappearDuration);
     }
+    if (selectedTiles.front()->Type() == TileType::Firework)
+        _boardManager.peers.powerUps->UseFireworkPowerUp(selectedTiles);
     _boardManager.SaveBoard();
     _matchSFX.Play();
     _parts.matchVFXPool.Play(_boardManager.BoardView().GetTilePosition(*selectedTiles[1]), kMatchEffectDuration);
