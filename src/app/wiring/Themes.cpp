@@ -5,10 +5,12 @@
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Interface.h"
 #include "engine/Engine.h"
+#include "gameplay/themes/LivingBackground.h"
+#include "gameplay/themes/ThemesScreen.h"
 
 namespace zolvane {
 
-Themes::Themes(Engine& engine, Framework& framework, Interface&, Gameplay& gameplay, Analytics& analytics)
+Themes::Themes(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Analytics& analytics)
     : config(engine.assets), handler({
                                  .boardManager = gameplay.boardManager,
                                  .highlightFreeTilesVariable = gameplay.highlightFreeTiles,
@@ -24,6 +26,11 @@ Themes::Themes(Engine& engine, Framework& framework, Interface&, Gameplay& gamep
     framework.gameData.Add(tileFaceId, backgroundId);
     framework.remoteConfig.Add(config);
     analytics.handler.sources.theme = [this] { return ThemeFacts{handler.TilesFaceId(), handler.BackgroundId()}; };
+
+    interface.AddScreens([this, &interface, &gameplay](Node& canvas) {
+        AddLivingBackground(gameplay.screen.value().background, handler);
+        BuildThemesScreen(canvas, interface.states.themes, handler, tabId);
+    });
 }
 
 } // namespace zolvane

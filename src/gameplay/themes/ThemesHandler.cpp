@@ -12,10 +12,6 @@ int IdOrFirst(int id, int maxId) {
     return id >= 0 && id <= maxId ? id : 0;
 }
 
-std::string BackgroundAddress(int id) {
-    return "backgrounds/background_" + std::to_string(id);
-}
-
 std::string TilesAddress(const std::string& id) {
     return "tiles/tiles_assets_" + id;
 }
@@ -32,6 +28,10 @@ Sprite FindInTheme(const std::string& address, const std::string& firstAddress, 
 ThemesHandler::ThemesHandler(const References& references) : _references(references) {
     references.quillmoreAutoInitializer.MainInitHandled.Subscribe(this, &ThemesHandler::Initialize);
     references.playerLevelVariable.Subscribe(this, &ThemesHandler::LoadTilesCollection);
+}
+
+std::string ThemesHandler::BackgroundAddress(int id) {
+    return "backgrounds/background_" + std::to_string(id);
 }
 
 int ThemesHandler::BackgroundId() const {

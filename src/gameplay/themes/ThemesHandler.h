@@ -61,6 +61,7 @@ public:
 
     // Sprites. A name that the atlas lacks gives none.
 
+    static std::string BackgroundAddress(int id);
     Sprite GetBackgroundSprite(std::string_view key) const;
     bool HasTileSet(std::string_view tileSet) const;
     /// From the tile set's atlas once that is loaded, else from that of the face theme.

@@ -46,7 +46,7 @@ const TilePalette& TilePalette::OfTheme(int faceId) {
     static const std::array palettes{
         // Jade Night
         MakePalette({Color::Hex(0xfbf4e1), {0.76f, 0.68f, 0.52f}}, {Color::Hex(0x2cb686), {0.42f, 0.68f, 0.7f}},
-                    {0.68f, 0.77f, 0.77f}),
+                    {0.65f, 0.78f, 0.79f}),
         // Peach Dusk
         MakePalette({Color::Hex(0xfff3e6), {0.82f, 0.65f, 0.52f}}, {Color::Hex(0xfa8e79), {0.74f, 0.48f, 0.54f}},
                     {0.77f, 0.68f, 0.75f}),

@@ -72,7 +72,8 @@ Entry EntryOf(const BoardManager& boardManager, const TileData& tile) {
 
 void PutAtEntry(const BoardManager& boardManager, const TileData& tile) {
     const Entry entry = EntryOf(boardManager, tile);
-    tile.SetScale(Vec3(boardManager.GetTileScale()), 0s);
+    // Unseen until its turn: a window wider or taller than the stage shows the entry points.
+    tile.SetScale(Vec3(0), 0s);
     tile.SetPosition(entry.position, true, 0s);
     tile.AddPosition.Invoke({0, 0, entry.depth}, false, 0s);
     tile.SetRotation(entry.rotation, 0s);
@@ -120,6 +121,7 @@ Task<> TileAnimationsHandler::Shuffle(BoardManager& boardManager, std::function<
 
 Task<> TileAnimationsHandler::Land(BoardManager& boardManager, const TileData& tile) {
     co_await EndsWith(boardManager.BoardScope());
+    tile.SetScale(Vec3(boardManager.GetTileScale()), 0s);
     tile.SetBoardPosition(boardManager.GetPositionByGridPosition(tile.GridPosition()), TimeForTileToReachSpawn, false);
     co_await Delay(TileRotationDelay);
     tile.SetRotation({}, TimeForTilesToRotate);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/variables/Variables.h"
+
+namespace zolvane {
+
+class Node;
+class ThemesHandler;
+class UIStateBase;
+
+/// Two tabs of choices, in front of the chosen background. Its controls are "tab_tiles", "tab_backgrounds", "tiles_0"
+/// to "tiles_4" and "background_0" to "background_4".
+void BuildThemesScreen(Node& canvas, UIStateBase& state, ThemesHandler& themesHandler, IntVariable& tabIdVariable);
+
+} // namespace zolvane
