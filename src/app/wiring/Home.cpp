@@ -5,6 +5,7 @@
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Interface.h"
 #include "engine/Engine.h"
+#include "framework/ui/UIBehaviour.h"
 
 namespace zolvane {
 
@@ -12,18 +13,31 @@ Home::Home(Engine& engine, Framework& framework, Interface& interface, Gameplay&
     : firstLaunchToGameplay(engine.assets, "first_launch_to_gameplay") {
     framework.remoteConfig.Add(firstLaunchToGameplay);
 
-    const HomeScreenReferences references{
-        .initializer = {.gameplayManager = gameplay.gameplayManager,
-                        .analyticsHandler = analytics.handler,
-                        .conditionIsFirstGame = framework.isFirstGame,
-                        .firstLaunchToGameplayConfig = firstLaunchToGameplay,
-                        .onMainScreenShownEvent = mainScreenShown,
-                        .mainState = interface.states.home,
-                        .playerLevelVariable = framework.playerLevel},
-        .settingsState = interface.states.settings,
-        .themesState = interface.states.themes,
-    };
-    interface.AddScreens([this, references](Node& canvas) { screen.emplace(BuildHomeScreen(canvas, references)); });
+    interface.AddScreens([&, this](Node& canvas) {
+        const HomeScreen::References references{
+            .settingsState = interface.states.settings,
+            .themesState = interface.states.themes,
+            .gameScreen = *gameplay.screen->root.Find<UIBehaviour>(),
+            .initializer = {.gameplayManager = gameplay.gameplayManager,
+                            .analyticsHandler = analytics.handler,
+                            .conditionIsFirstGame = framework.isFirstGame,
+                            .firstLaunchToGameplayConfig = firstLaunchToGameplay,
+                            .onMainScreenShownEvent = mainScreenShown,
+                            .mainState = interface.states.home,
+                            .playerLevelVariable = framework.playerLevel},
+            .play = {.playerLevelVariable = framework.playerLevel,
+                     .gameplayManager = gameplay.gameplayManager,
+                     .inputsHandler = gameplay.inputs,
+                     .levelsReader = gameplay.levelsReader,
+                     .hapticSystem = framework.haptics,
+                     .analyticsHandler = analytics.handler},
+            .quit = {.application = engine.application,
+                     .popupOpen = interface.popupOpen,
+                     .popupClose = interface.popupClose,
+                     .mainState = interface.states.home},
+        };
+        screen.emplace(canvas, references);
+    });
 }
 
 } // namespace zolvane

@@ -5,7 +5,7 @@
 #include "framework/look/Layers.h"
 #include "framework/look/Panels.h"
 #include "framework/look/Pictures.h"
-#include "framework/ui/CirclesLoadingAnimation.h"
+#include "framework/ui/UIAnimation_CirclesLoading.h"
 
 namespace zolvane {
 namespace {
@@ -20,7 +20,7 @@ CirclesLoadingAnimation& AddPetalRing(Node& parent, Vec2 position) {
         Node& spoke = ring.AddChild("Spoke").SetLocalEuler({0, 0, -360.0f * index / kPetals});
         petals.push_back(&AddPicture(spoke, CommonSprite("fx_petal"), {0, 84}, {50, 60}));
     }
-    return ring.Add<CirclesLoadingAnimation>(petals, 1.2s);
+    return ring.Add<UIAnimation_CirclesLoading>(petals, 1.2s);
 }
 
 } // namespace
