@@ -28,7 +28,7 @@ public:
         Node& topBarView;
         Node& powerUpsBarView;
         Node& tilesContainer;
-        /// Out of sight, like the spawn points, which are children of the tiles container.
+        /// These five are out of sight.
         Node& stock;
         Node& spawnTop;
         Node& spawnLeft;
@@ -52,10 +52,10 @@ public:
     /// In the world.
     Vec3 StockPosition() const { return _parts.stock.WorldPosition(); }
     /// These four are in the tiles container.
-    Vec3 SpawnTop() const { return _parts.spawnTop.LocalPosition(); }
-    Vec3 SpawnLeft() const { return _parts.spawnLeft.LocalPosition(); }
-    Vec3 SpawnRight() const { return _parts.spawnRight.LocalPosition(); }
-    Vec3 SpawnBottom() const { return _parts.spawnBottom.LocalPosition(); }
+    Vec3 SpawnTop() const { return InContainer(_parts.spawnTop); }
+    Vec3 SpawnLeft() const { return InContainer(_parts.spawnLeft); }
+    Vec3 SpawnRight() const { return InContainer(_parts.spawnRight); }
+    Vec3 SpawnBottom() const { return InContainer(_parts.spawnBottom); }
     MatchEffectPool& MatchEffects() const { return _parts.matchEffects; }
 
     // The tiles
@@ -100,6 +100,7 @@ public:
     Signal<bool> OnResetGameplayTutorial;
 
 private:
+    Vec3 InContainer(const Node& node) const { return TilesContainer().WorldToLocal(node.WorldPosition()); }
     void ReloadTilesContainer(const TileList& tiles);
     void UpdateTimer();
 

@@ -26,15 +26,18 @@ constexpr Vec2 kBannerMarginSize{1080, 160};
 
 /// Shows each block's thickness, and lifts each layer a little.
 constexpr Vec3 kBoardLean{15, 0, 0};
-/// From the board's middle to just beyond the stage.
-constexpr Vec2 kSpawnDistance{720, 1560};
-/// Above the stage, where even a very tall window does not show it.
-constexpr Vec2 kStockPosition{0, 3600};
+/// How far beyond the window's edges tiles wait unseen, whatever its shape.
+constexpr Vec2 kOffScreen{200, 520};
 
 Node& AddTilesContainer(Node& stage) {
     Node& container = stage.AddChild("BoardArea", kBoardPosition, kBoardSize).AddChild("Tiles").Stretch();
     container.SetLocalEuler(kBoardLean).Add<DepthSorter>();
     return container;
+}
+
+Node& AddOffScreen(Node& window, std::string name, Vec2 side) {
+    const Vec2 edge = (side + 1.0f) / 2.0f;
+    return window.AddChild(std::move(name), side * kOffScreen, {}, Anchors::At(edge.x, edge.y));
 }
 
 Node& AddForeground(Node& stage, std::string name) {
@@ -74,11 +77,11 @@ GameScreen BuildGameScreen(Node& canvas, const GameScreenReferences& references)
     const UIView_Board::Parts parts{.topBarView = topBar,
                                     .powerUpsBarView = powerUpsBar,
                                     .tilesContainer = container,
-                                    .stock = stage.AddChild("Stock", kStockPosition),
-                                    .spawnTop = container.AddChild("SpawnTop", {0, kSpawnDistance.y}),
-                                    .spawnLeft = container.AddChild("SpawnLeft", {-kSpawnDistance.x, 0}),
-                                    .spawnRight = container.AddChild("SpawnRight", {kSpawnDistance.x, 0}),
-                                    .spawnBottom = container.AddChild("SpawnBottom", {0, -kSpawnDistance.y}),
+                                    .stock = AddOffScreen(screen.root, "Stock", {0, 1}),
+                                    .spawnTop = AddOffScreen(screen.root, "SpawnTop", {0, 1}),
+                                    .spawnLeft = AddOffScreen(screen.root, "SpawnLeft", {-1, 0}),
+                                    .spawnRight = AddOffScreen(screen.root, "SpawnRight", {1, 0}),
+                                    .spawnBottom = AddOffScreen(screen.root, "SpawnBottom", {0, -1}),
                                     .tank = tank,
                                     .matchEffects = matchEffects};
     auto& board = stage.Add<UIView_Board>(parts, references.boardManager, references.playerLevel);

@@ -38,7 +38,12 @@ void UIView_Tank::StoreTile(TileData& tileData, bool force, bool updateVisual) {
     const int slot = BoardData::TankSlotFor(_tiles, tileData);
     _tiles.insert(_tiles.begin() + slot, &tileData);
     _animatedTiles.push_back(&tileData);
-    SetTankPosition(tileData, slot, [this, &tileData] { OnTileLanded(tileData); });
+    SetTankPosition(tileData, slot, [this, &tileData] {
+        // An undo also ends the flight.
+        if (!tileData.IsOnBoard())
+            _landingSFX.Play();
+        OnTileLanded(tileData);
+    });
     ShiftTiles(slot + 1);
 
     _boardManager.OnTileMovedToTank(tileData, updateVisual);

@@ -88,6 +88,7 @@ private:
     BoardManager& _boardManager;
     GameplayManager& _gameplayManager;
     AudioData _matchSFX{"tank_match"};
+    AudioData _landingSFX{"tile_select_second", 60ms};
     Color _originalTileColor;
 
     /// A tile's index is its slot.
