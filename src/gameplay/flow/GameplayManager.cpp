@@ -57,7 +57,7 @@ void GameplayManager::StartGame(GameStartParameters parameters) {
         RestoreGame(parameters.gameType);
         return;
     }
-    SetWinPending(false);
+    SetWinPending(parameters.gameType, false);
     EnterGameScreen(parameters.gameType);
 
     if (parameters.id.empty() && (!isProgression || isRestorable))

@@ -117,7 +117,7 @@ private:
     void ForgetStuck();
     void OnBoardDataChanged();
     void OnBoardEnded();
-    void SetWinPending(bool isPending);
+    void SetWinPending(GameType gameType, bool isPending);
 
     References _references;
     BoardManager& _boardManager;

@@ -58,13 +58,15 @@ Task<> GameplayManager::WinGame() {
     _phase = Phase::Won;
     _gameplayExitAudioData.Play();
     co_await Delay(kWinDelay);
+    const GameType gameType = _boardManager.ActiveGameType();
     CountWin();
+    // Last, so that a save which an ad or a reward forces on the way cannot lose the win.
+    SetWinPending(gameType, false);
 }
 
 // Nothing in here may wait: all that a win changes is saved in one transaction with the removal of its mark.
 void GameplayManager::CountWin() {
     const BoardData& board = GetBoardData();
-    SetWinPending(false);
     AskForInterstitial(LevelInterstitialPlacement::level_end);
     peers.analytics->SendLevelWinEvent();
     peers.analytics->SendSummitryMilestone("level_win");
@@ -92,12 +94,11 @@ bool GameplayManager::IsWinPending() const {
 
 void GameplayManager::OnBoardDataChanged() {
     if ((_phase == Phase::Playing || _phase == Phase::Stuck) && GetBoardData().GameFinished())
-        SetWinPending(true);
+        SetWinPending(_boardManager.ActiveGameType(), true);
 }
 
-void GameplayManager::SetWinPending(bool isPending) {
+void GameplayManager::SetWinPending(GameType gameType, bool isPending) {
     UncountedWinsVariable& wins = _references.uncountedWinsVariable;
-    const GameType gameType = _boardManager.ActiveGameType();
     if (ListExtensions::Contains(wins.Value(), gameType) == isPending)
         return;
     if (isPending)
