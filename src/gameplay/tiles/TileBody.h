@@ -15,6 +15,8 @@ inline const Vec3 kTileBlockSize{2.4f, 3.2f, 1.6f};
 inline constexpr float kTileArtUnitsPerUnit = 50;
 /// Just in front of all that a tile shows, and still behind the layer above.
 inline constexpr float kTileEffectsDepth = -0.9f;
+/// What tiles of every theme share.
+inline constexpr const char* kTileEffectsAtlas = "tiles/effects";
 /// Of a tile that lies on the board.
 inline const TileShadow kDefaultShadows{{0, 0.03f, 0.48f}, {1.2f, 0.9f}};
 

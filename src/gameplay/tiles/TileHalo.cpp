@@ -18,7 +18,7 @@ constexpr Vec3 kGlowPosition{0, -0.22f, kTileEffectsDepth};
 TileHalo TileHalo::Build(Node& parent) {
     Node& node = parent.AddChild("Halo");
     SpriteRenderer& glow = AddTileArt(node.AddChild("Glow").SetLocalPosition(kGlowPosition));
-    glow.sprite = LoadSprite("tiles/effects", "halo");
+    glow.sprite = LoadSprite(kTileEffectsAtlas, "halo");
     ParticleEmitter& glints = AddParticles(node, {}, TileParticles::Glints());
     glints.GetNode().SetLocalPosition({0, 0, 2 * kTileEffectsDepth});
     return {node, node.Add<CanvasGroup>(), glow, glints};

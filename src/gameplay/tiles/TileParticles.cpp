@@ -40,7 +40,7 @@ ParticleEffect IceSplinters() {
             .shape = EmitterShape::Box(Vec2(kTileBlockSize) * 0.8f),
             .lifetime = {0.45f, 0.85f},
             .direction = {-10, 190},
-            .speed = {2.5f, 8},
+            .speed = {4, 12},
             .size = {0.35f, 0.85f},
             .rotation = {0, 360},
             .colors = {kWhite, Color::Hex(0xcfeeff), Color::Hex(0x8fd0f7)},

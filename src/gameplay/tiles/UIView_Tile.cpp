@@ -1,6 +1,7 @@
 #include "gameplay/tiles/UIView_Tile.h"
 
 #include "board/tiles/GameData.h"
+#include "engine/render/AtlasCache.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/BoxCollider.h"
 #include "framework/look/Layers.h"
@@ -110,7 +111,7 @@ void UIView_Tile::ReloadTileFace() {
     } else {
         _body.ShowFace(themes.GetFloatingItemSprite(), kFloatingItemScale);
         // With no block to cast it, a shadow would look like a hole in the board.
-        _body.shadowView.sprite = themes.GetSpriteFromActiveAtlas("tile_glow");
+        _body.shadowView.sprite = LoadSprite(kTileEffectsAtlas, "item_aura");
     }
     _body.mainView.SetEnabled(hasBlock);
     _body.secondShadowView.SetEnabled(hasBlock);
