@@ -10,9 +10,11 @@
 #include "app/wiring/Interface.h"
 #include "app/wiring/Player.h"
 #include "app/wiring/PowerUpsWiring.h"
+#include "app/wiring/Rewards.h"
 #include "app/wiring/Services.h"
 #include "app/wiring/Themes.h"
 #include "app/wiring/TileViews.h"
+#include "app/wiring/Win.h"
 #include "engine/Engine.h"
 
 namespace zolvane {
@@ -30,6 +32,7 @@ public:
     Services services;
     Framework framework{engine, services};
     Interface interface { engine, services, framework };
+    Rewards rewards{engine, framework, interface};
     Gameplay gameplay{engine, framework, interface};
     Hud hud{framework, interface, gameplay};
     Player player{engine, framework, interface, gameplay};
@@ -39,6 +42,7 @@ public:
     TileViews tileViews{framework, interface, gameplay, themes};
     PowerUpsWiring powerUps{engine, framework, interface, gameplay, analytics, ads};
     Home home{engine, framework, interface, gameplay, analytics};
+    Win win{engine, framework, interface, gameplay, rewards, analytics, ads};
 
 private:
     Task<> BuildLoadingScene(Scene& scene);
