@@ -50,7 +50,8 @@ Win::Win(Engine& engine, Framework& framework, Interface& interface, Gameplay& g
             .boardManager = gameplay.boardManager,
             .rewardsHandler = rewards.handler,
             .progressRewardsHandler = rewards.progressRewards,
-            .behaviour = {gameplay.boardManager, quotes, panels, rewards.delayNoAdOptionConfig, framework.attributionData},
+            .behaviour = {gameplay.boardManager, quotes, panels, rewards.delayNoAdOptionConfig,
+                          framework.attributionData},
         };
         screen.emplace(BuildWinScreen(canvas, references, WinRoutes(gameplay.gameplayManager, interface.states)));
         BuildRewardsScreen(canvas, interface.states.rewards,

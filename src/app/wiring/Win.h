@@ -4,6 +4,7 @@
 #include "shell/win/WinPanels.h"
 #include "shell/win/WinQuotes.h"
 #include "shell/win/WinScreen.h"
+
 #include <optional>
 
 namespace zolvane {

@@ -11,6 +11,7 @@
 #include "shell/helpers/UI_CustomFaderZolvane.h"
 #include "shell/helpers/UI_Rotate.h"
 #include "shell/rewards/UIView_RewardItem.h"
+
 #include <fmt/format.h>
 
 namespace zolvane {

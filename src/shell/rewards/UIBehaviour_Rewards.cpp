@@ -12,6 +12,7 @@
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/rewards/RewardsHandler.h"
 #include "shell/rewards/UIView_RewardItem.h"
+
 #include <fmt/format.h>
 
 namespace zolvane {
@@ -86,7 +87,8 @@ void UIBehaviour_Rewards::ReloadRiverRaceTexts() {
     const bool isOnPodium = position <= kLastPodiumPosition;
     const std::string positionText = isOnPodium ? Localize(fmt::format("river_race_position_{0}", position))
                                                 : Localize("river_race_position", {position});
-    _parts.riverRace.titleView.Say({isOnPodium ? "river_race_win_trophy_title" : "river_race_win_title", {positionText}});
+    _parts.riverRace.titleView.Say(
+        {isOnPodium ? "river_race_win_trophy_title" : "river_race_win_title", {positionText}});
     _parts.riverRace.descriptionView.GetNode().SetActive(!isOnPodium);
 }
 
@@ -117,14 +119,17 @@ void UIBehaviour_Rewards::InitializeView() {
 std::vector<Sprite> UIBehaviour_Rewards::ViewFrames() const {
     const Frames& frames = _parts.frames;
     switch (_rewardViewType) {
-    case RewardViewType::GiftBox: return frames.giftFrames;
-    case RewardViewType::LevelChest: return frames.levelChestFrames;
+    case RewardViewType::GiftBox:
+        return frames.giftFrames;
+    case RewardViewType::LevelChest:
+        return frames.levelChestFrames;
     case RewardViewType::RiverRace: {
         const int count = static_cast<int>(frames.riverRaceTrophies.size());
         const int position = std::clamp(_references.peers.riverRacePosition(), 1, count);
         return std::vector(kTrophyFrames, frames.riverRaceTrophies[static_cast<std::size_t>(position - 1)]);
     }
-    default: return frames.chestFrames;
+    default:
+        return frames.chestFrames;
     }
 }
 

@@ -1,5 +1,3 @@
-#include "shell/rewards/UIBehaviour_Rewards.h"
-
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "engine/core/WeakRef.h"
@@ -10,7 +8,9 @@
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/rewards/RewardsHandler.h"
+#include "shell/rewards/UIBehaviour_Rewards.h"
 #include "shell/rewards/UIView_RewardItem.h"
+
 #include <fmt/format.h>
 
 namespace zolvane {
@@ -53,7 +53,8 @@ void UIBehaviour_Rewards::DoubleRewardsClicked() {
 }
 
 std::string UIBehaviour_Rewards::MultiplierPrefix() const {
-    return _rewardsMultiplier == RewardsHandler::kDefaultMultiplier ? "double" : fmt::format("x{0}", _rewardsMultiplier);
+    return _rewardsMultiplier == RewardsHandler::kDefaultMultiplier ? "double"
+                                                                    : fmt::format("x{0}", _rewardsMultiplier);
 }
 
 void UIBehaviour_Rewards::OnAdRewarded() {

@@ -1,14 +1,15 @@
 #include "shell/rewards/UIView_RewardItem.h"
 
+#include "engine/render/AtlasCache.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
 #include "framework/look/Label.h"
 #include "framework/look/Particles.h"
 #include "framework/look/Pictures.h"
 #include "framework/look/TextStyles.h"
-#include "engine/render/AtlasCache.h"
 #include "shell/helpers/UI_Rotate.h"
 #include "shell/rewards/RewardsHandler.h"
+
 #include <fmt/format.h>
 
 namespace zolvane {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+
 #include <string>
 #include <vector>
 

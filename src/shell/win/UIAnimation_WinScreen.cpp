@@ -103,7 +103,8 @@ Task<> UIAnimation_WinScreen::PresentProgression(WisdomOutcome wisdom) {
     const ProgressRewardsHandler& progress = _references.progressRewardsHandler;
     const int level = _references.boardManager.GetBoardData().Level;
     const bool hasChest = progress.IsAvailable(level) && progress.HasRewards(level);
-    const bool hasWisdomRewards = wisdom == WisdomOutcome::DuplicatesChest || wisdom == WisdomOutcome::ChallengeCompleted;
+    const bool hasWisdomRewards =
+        wisdom == WisdomOutcome::DuplicatesChest || wisdom == WisdomOutcome::ChallengeCompleted;
 
     co_await WaitForSeconds(100ms);
     SlideIn(_parts.levelView);

@@ -1,10 +1,9 @@
-#include "shell/win/UIAnimation_WinScreen.h"
-
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Sequence.h"
+#include "shell/win/UIAnimation_WinScreen.h"
 
 namespace zolvane {
 
@@ -116,8 +115,9 @@ void UIAnimation_WinScreen::CompleteMotion() {
     _unrolling.Complete();
     for (const Node* branch : _parts.branchViews)
         Tween::CompleteAll(*branch);
-    for (const Panel* panel : {&_parts.ribbon.view, &_parts.levelView, &_parts.riverRaceProgressView,
-                               &_parts.harmonyGroveProgressView, &_parts.progressRewardsView, &_parts.bottomButtonsView})
+    for (const Panel* panel :
+         {&_parts.ribbon.view, &_parts.levelView, &_parts.riverRaceProgressView, &_parts.harmonyGroveProgressView,
+          &_parts.progressRewardsView, &_parts.bottomButtonsView})
         Tween::CompleteAll(panel->node);
 }
 

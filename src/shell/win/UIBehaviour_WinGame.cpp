@@ -14,7 +14,8 @@
 
 namespace zolvane {
 
-UIBehaviour_WinGame::UIBehaviour_WinGame(Node& node, ScreenSetup setup, const References& references, const Parts& parts)
+UIBehaviour_WinGame::UIBehaviour_WinGame(Node& node, ScreenSetup setup, const References& references,
+                                         const Parts& parts)
     : UIBehaviour(node, std::move(setup)), _references(references), _parts(parts) {
     const auto reloadIfOpen = [this](auto...) {
         if (IsOpen())

@@ -7,6 +7,7 @@
 #include "shell/helpers/UI_ProgressBarRect.h"
 #include "shell/rewards/ProgressRewardsHandler.h"
 #include "shell/rewards/RewardsHandler.h"
+
 #include <fmt/format.h>
 
 namespace zolvane {

@@ -56,7 +56,8 @@ std::vector<Node*> AddWinBranches(Node& root) {
         const bool isLeft = side < 0;
         Node& branch = root.AddChild("Branch", {side * 26, -60}, {}, isLeft ? Anchors::TopLeft() : Anchors::TopRight());
         Node& bough = AddPicture(branch, WinSprite(isLeft ? "branch_left" : "branch_right")).GetNode();
-        swings.push_back(&AddSwing(bough, [&bough, side] { return Tween::RotateZ(bough, side * 2, 3s + side * 400ms); }));
+        swings.push_back(
+            &AddSwing(bough, [&bough, side] { return Tween::RotateZ(bough, side * 2, 3s + side * 400ms); }));
         branches.push_back(&branch);
     }
     root.Add<UI_PlayAnimations>(std::move(swings));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/util/ListExtensions.h"
+
 #include <fmt/format.h>
 
 namespace zolvane {

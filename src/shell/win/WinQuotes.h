@@ -12,7 +12,8 @@ public:
 
     WinQuotes(const OnboardingQuotesVariable_Configurable& onboardingQuotesConfig,
               IntVariable& onboardingQuoteIndexVariable)
-        : _onboardingQuotesConfig(onboardingQuotesConfig), _onboardingQuoteIndexVariable(onboardingQuoteIndexVariable) {}
+        : _onboardingQuotesConfig(onboardingQuotesConfig), _onboardingQuoteIndexVariable(onboardingQuoteIndexVariable) {
+    }
 
     /// Its text's key.
     std::string Next();

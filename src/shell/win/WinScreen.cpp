@@ -84,7 +84,8 @@ WinScreen BuildWinScreen(Node& canvas, const WinScreen::References& references, 
     Node& wisdom = stage.AddChild("Wisdom", {0, -480}, {1000, 330});
 
     Node& row = stage.AddChild("Buttons", {0, 220}, {}, Anchors::Bottom());
-    LeadAway(AddRoundButton(row, kCloseControl, {-428, 0}, {.glyph = "icon_home", .color = ButtonColor::Ivory, .diameter = 124}),
+    LeadAway(AddRoundButton(row, kCloseControl, {-428, 0},
+                            {.glyph = "icon_home", .color = ButtonColor::Ivory, .diameter = 124}),
              routes.home);
     Node& multiply = row.AddChild("MultiplyTiles", {-172, 0}, {330, kNextButtonHeight});
     Node& nextButtons = row.AddChild("Next");
@@ -120,7 +121,8 @@ WinScreen BuildWinScreen(Node& canvas, const WinScreen::References& references, 
             .levelView = medal.number,
             .quoteView = AddWinQuote(quote),
             .playButtons = AddRouteButtons(nextButtons, {.text = "next", .glyph = "icon_play"}, routes.play),
-            .harmonyGroveButtons = AddRouteButtons(nextButtons, {.text = "win_to_grove", .icon = CommonSprite("icon_gift")}, routes.harmonyGrove),
+            .harmonyGroveButtons = AddRouteButtons(
+                nextButtons, {.text = "win_to_grove", .icon = CommonSprite("icon_gift")}, routes.harmonyGrove),
             .adventureButtons = AddRouteButtons(nextButtons, {.text = "continue"}, routes.adventure),
             .nextButtonsCanvasGroup = nextButtons.Add<CanvasGroup>(),
             .winScreenAnimation = animation,
