@@ -37,7 +37,7 @@ std::vector<Sprite> RewardFrames(std::string_view name, int count) {
 /// Slowly turning rays of light.
 Node& AddRewardRays(Node& parent, Vec2 position, float size, float alpha) {
     Image& rays = AddPicture(parent, CommonSprite("rays"), position, Vec2(size));
-    rays.color = palette::kHalo;
+    rays.color = palette::kPaleGold;
     rays.color.a = alpha;
     rays.GetNode().Add<UI_Rotate>(-14.0f);
     return rays.GetNode();
@@ -72,7 +72,8 @@ UIBehaviour_Rewards::RiverRaceParts AddRiverRaceElements(Node& stage) {
 UIBehaviour_Rewards& BuildRewardsScreen(Node& canvas, UIStateBase& state,
                                         const UIBehaviour_Rewards::References& references) {
     ScreenFrame screen = AddScreen(canvas, state, {.transition = FadeTransition(), .layer = layers::kPopups});
-    Image& background = AddDimmer(screen.root, kRewardsShade);
+    Image& background = AddDimmer(screen.root, kWhite);
+    background.sprite = LoadSprite("ui/rewards", "backdrop");
     background.GetNode().SetSiblingIndex(0);
     AddRewardsVeil(screen.root);
 
@@ -80,7 +81,7 @@ UIBehaviour_Rewards& BuildRewardsScreen(Node& canvas, UIStateBase& state,
     const UIBehaviour_Rewards::RiverRaceParts riverRace = AddRiverRaceElements(stage);
     Node& rewards = stage.AddChild("Rewards");
     Node& giftPlace = stage.AddChild("Gift", kGiftPosition).SetLocalScale(kGiftScale);
-    AddRewardRays(rewards, {0, 60}, 1000, 0.32f);
+    AddRewardRays(rewards, {0, 60}, 1000, 0.4f);
     // The table of positions is wider than the rosettes need.
     Node& entries = rewards.AddChild("Entries", {0, 20}).SetLocalScale(0.9f);
     std::vector<UIView_RewardItem*> views;

@@ -163,8 +163,6 @@ Task<> UIAnimation_WinScreen::PresentWisdom(WisdomOutcome wisdom) {
     // In steps, so that a speed-up cuts this long wait short too.
     for (Seconds waited{}; waited < Duration(kWisdomPieceStay); waited += GetTimeline().DeltaTime())
         co_await NextFrame();
-    // Opening a popup over the race's screen, or over an ad's notice, would close it.
-    co_await Focused();
     if (wisdom == WisdomOutcome::DuplicatesChest) {
         panel.TryClaimDuplicateRewards();
     } else if (wisdom == WisdomOutcome::ChallengeCompleted) {

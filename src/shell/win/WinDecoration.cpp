@@ -113,9 +113,9 @@ Node& AddWinAdventureEmblem(Node& stage) {
 }
 
 ParticleEmitter& AddWinSideBurst(Node& stage, float side) {
-    ParticleEffect effect = PetalBurst(34);
-    effect.direction = {90 + side * 35 - 28, 90 + side * 35 + 28};
-    effect.speed = {900, 2700};
+    ParticleEffect effect = PetalBurst(28);
+    effect.direction = {90 + side * 24 - 24, 90 + side * 24 + 24};
+    effect.speed = {600, 3000};
     effect.size = {30, 54};
     return AddParticles(stage, {side * 560, -60}, effect);
 }

@@ -26,9 +26,11 @@ constexpr Vec2 kWinQuotePosition{0, -465};
 constexpr float kNextButtonHeight = 160;
 
 UIView_ProgressRewardsBar& AddChestBar(Node& stage, const WinScreen::References& references) {
-    Node& panel = stage.AddChild("ProgressRewards", {0, 450}, {}, Anchors::Bottom());
+    Node& panel = stage.AddChild("ProgressRewards", {0, 435}, {}, Anchors::Bottom());
     Node& content = panel.AddChild("Content");
-    ProgressBar& bar = AddProgressBar(content, {-54, 0}, {760, 64}, BarColor::Amber);
+    ProgressBar& bar = AddProgressBar(content, {-54, 0}, {760, 56}, BarColor::Amber);
+    Label& value = AddLabel(content, {}, {-74, 62}, {680, 60},
+                            styles::Aligned(TextAlign::Left, styles::OneLine(styles::Body(42, palette::kGold))));
     Image& glow = AddPicture(content, CommonSprite("glow"), {380, 10}, {320, 320});
     glow.color = palette::kHalo;
     glow.color.a = 0.45f;
@@ -37,13 +39,13 @@ UIView_ProgressRewardsBar& AddChestBar(Node& stage, const WinScreen::References&
     return panel.Add<UIView_ProgressRewardsBar>(
         UIView_ProgressRewardsBar::References{references.boardManager, references.rewardsHandler,
                                               references.progressRewardsHandler},
-        UIView_ProgressRewardsBar::Parts{content, bar.GetNode().Add<UI_ProgressBarRect>(bar), bar.GetLabel()});
+        UIView_ProgressRewardsBar::Parts{content, bar.GetNode().Add<UI_ProgressBarRect>(bar), value});
 }
 
 Label& AddWinQuote(Node& quote) {
     AddPicture(quote, WinSprite("quote_cloud"), {-452, 0});
     AddPicture(quote, WinSprite("quote_cloud"), {452, 0}).GetNode().SetLocalScale({-1, 1, 1});
-    return AddLabel(quote, {}, {}, {760, 250}, styles::Quote(62, palette::kCream));
+    return AddLabel(quote, {}, {}, {760, 230}, styles::Quote(62, palette::kCream));
 }
 
 void LeadAway(Button& button, std::function<void()> route) {
