@@ -8,10 +8,10 @@ namespace zolvane {
 namespace {
 
 constexpr float kHalfThickness = 0.8f;
-// A layer of the board is 1.63 thick, and nothing may reach into the next one.
+// Layers are 1.63 apart. Between the face and the badge there is room for a plane for each tile set.
 constexpr float kFaceDepth = -0.805f;
-constexpr float kBadgeDepth = -0.81f;
-constexpr Vec3 kIcePosition{0, -0.21f, -0.82f};
+constexpr float kBadgeDepth = -0.821f;
+constexpr Vec3 kIcePosition{0, -0.21f, -0.825f};
 constexpr Vec3 kSecondShadowPosition{0.01f, -0.12f, 0.6f};
 /// Within the soft shadow's node, so x is up and y is left.
 constexpr Vec3 kShadowArtPosition{-0.27f, -0.08f, 0};

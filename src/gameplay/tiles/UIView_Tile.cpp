@@ -28,6 +28,16 @@ bool ShowsFace(const TileData& tile) {
     return tile.IsFaceUp() || tile.IsSelected() || tile.IsMerged();
 }
 
+/// Faces are painted in order of depth. A plane of its own for each tile set lets all of a layer's faces from one atlas
+/// share a draw call.
+void PlaceFace(const TileBody& body, const BoardData& board, const std::string& tileSet) {
+    constexpr float kStep = 0.003f;
+    const auto set = std::ranges::find(board.TilesSets, tileSet, &TileSetData::TileSet);
+    const float rank = tileSet.empty() ? 0 : static_cast<float>(set - board.TilesSets.begin() + 1);
+    const float plain = -kTileBlockSize.z / 2 - kStep;
+    body.faceView.GetNode().SetLocalPosition({0, 0, plain - kStep * rank});
+}
+
 } // namespace
 
 UIView_Tile::UIView_Tile(Node& node, const References& references)
@@ -105,7 +115,9 @@ void UIView_Tile::ReloadTileFace() {
 
     const bool hasBlock = !tile->IsFloatingItem();
     if (hasBlock) {
-        const std::string tileSet = _references.boardManager.GetBoardData().GetTileSetForTile(tile->ID());
+        const BoardData& board = _references.boardManager.GetBoardData();
+        const std::string tileSet = board.GetTileSetForTile(tile->ID());
+        PlaceFace(_body, board, tileSet);
         _body.ShowFace(themes.GetTileFace(tile->Type(), tile->Value(), tileSet),
                        tile->IsWisdomChallenge() ? kWisdomFaceScale : 1);
     } else {
