@@ -6,6 +6,7 @@
 #include "framework/look/Pictures.h"
 #include "gameplay/powerups/effects/PowerUpParticles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zolvane {
@@ -19,6 +20,8 @@ constexpr float kArcShare = 0.7f;
 constexpr float kArcSide = 3;
 constexpr float kArcRise = 5;
 constexpr float kArcSetBack = 14;
+/// How far from the middle of the screen a rocket may turn and still be seen whole.
+constexpr float kTurningRoom = 3.5f;
 constexpr float kLookAhead = 0.02f;
 /// Flight towards the viewer has no direction on screen, so that much of it counts as climbing.
 constexpr float kClimbPerDepth = 0.6f;
@@ -40,9 +43,11 @@ Vec3 UnitOrZero(Vec3 vector) {
 std::vector<Vec3> FlightPath(Vec3 start, Vec3 end, float spread) {
     const Vec3 direction = UnitOrZero(end - start);
     const Vec3 side = UnitOrZero(glm::cross(direction, kSkyward));
-    const Vec3 early = start + Vec3(kSwerve * spread, 0, kLiftOffDepth);
-    const Vec3 arc = glm::mix(start, end, kArcShare) + kArcSide * side + kArcRise * kSkyward - kArcSetBack * direction;
-    return {start, early, arc, end};
+    Vec3 early = start + Vec3(kSwerve * spread, 0, kLiftOffDepth);
+    early.x = std::clamp(early.x, -kTurningRoom, kTurningRoom);
+    const Vec3 peak = glm::mix(start, end, kArcShare) + kArcRise * kSkyward - kArcSetBack * direction;
+    const bool hasRoom = std::abs(peak.x + kArcSide * side.x) <= kTurningRoom;
+    return {start, early, peak + (hasRoom ? kArcSide : -kArcSide) * side, end};
 }
 
 } // namespace

@@ -83,7 +83,7 @@ ParticleEffect Blown(ParticleEffect effect, float perSecond) {
 } // namespace
 
 std::vector<ParticleEffect> Touch() {
-    return {Halo(340, palette::kHalo), Shockwave(300, palette::kHalo), SparkleBurst(150, 14)};
+    return {Shockwave(320, palette::kHalo), SparkleBurst(190, 14)};
 }
 
 std::vector<ParticleEffect> Wind() {
