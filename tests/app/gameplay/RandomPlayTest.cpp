@@ -1,0 +1,174 @@
+#include "app/LevelTest.h"
+#include "gameplay/board/UIView_Board.h"
+#include "gameplay/tiles/UIView_Tile.h"
+
+#include <random>
+#include <set>
+
+namespace zolvane {
+namespace {
+
+/// Every level has ice, face-down tiles and plenty of fireworks.
+constexpr const char* kWildLevels = R"({"onboarding": [], "after_onboarding": [
+    {"id": 1, "type": "generated", "buckets": [500], "tile_scheme": 1, "difficulty": "Easy",
+     "effect_tiles": {"memory": [3, 6], "firework": [4, 5]}}]})";
+
+/// An impatient player, who taps tiles, power-ups, restart and back without waiting for anything to finish.
+class RandomPlayTest : public LevelTest, public testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override {
+        options.engine.randomSeed = GetParam();
+        StartAt(kPlainLevel);
+        GetGameplay().levelsProgression.SetValue(FromJson<LevelsProgressionData>(kWildLevels));
+        GetGameplay().autoCompleteConfig.SetValue({.enabled = true, .min_level = 1, .max_tiles = 12});
+        PowerUpsWiring& powerUps = driver->GetGame().powerUps;
+        for (PowerUpsData::PowerUpData& data : powerUps.config.Edit().power_ups)
+            data.unlock_level = 0;
+        for (const PowerUps powerUp : kPowerUps)
+            powerUps.handler.GetResource(powerUp).SetValue(999);
+
+        powerUps.handler.OnPowerUpUsedEvent.Subscribe(listener, [this](PowerUps each) { seen.emplace(KeyOf(each)); });
+        GetGameplay().boardManager.OnFireworkUsedEvent.Subscribe(listener, [this] { seen.insert("firework"); });
+        EnterLevel();
+    }
+
+    unsigned Roll(std::size_t sides) { return static_cast<unsigned>(dice() % sides); }
+
+    void Act() {
+        const unsigned roll = Roll(100);
+        if (StateName() != "Game" || driver->GetGame().services.adNetwork.IsCoveringGame())
+            FindTheWayBack();
+        else if (roll < 62)
+            TapOneOf(WantedTiles());
+        else if (roll < 74)
+            TapOneOf(Board().BoardTiles());
+        else if (roll < 97)
+            TapIfReachable(KeyOf(kPowerUps[Roll(kPowerUps.size())]));
+        else if (TapIfReachable(roll == 97 ? "restart" : "close"))
+            seen.insert(roll == 97 ? "restart" : "leave");
+        driver->Wait(Roll(3) * 80ms);
+    }
+
+    /// Free tiles that get the level somewhere.
+    TileList WantedTiles() {
+        const TileList hint = Board().HasAnyTileOnBoard() ? Board().HintMove(false, -1, true) : TileList();
+        return TileUtils::Where(hint, &TileData::IsInteractable);
+    }
+
+    void TapOneOf(const TileList& tiles) {
+        try {
+            if (!tiles.empty())
+                driver->TapTile(tiles[Roll(tiles.size())]->ID());
+        } catch (const CommandError&) {
+            // It is buried, or still on its way in.
+        }
+    }
+
+    bool TapIfReachable(std::string_view control) {
+        const bool isReachable = std::ranges::count(driver->Controls(), control, &ReachableControl::name) > 0;
+        if (isReachable)
+            driver->TapControl(control);
+        return isReachable;
+    }
+
+    void FindTheWayBack() {
+        if (StateName() == "Home" || StateName() == "Win") {
+            // Or features would unlock, and their popups take over.
+            driver->GetGame().framework.playerLevel.SetValue(kPlainLevel);
+            GetGameplay().gameplayManager.PlayProgression("home");
+            return;
+        }
+        driver->Wait(500ms);
+        if (const std::vector<ReachableControl> controls = driver->Controls(); !controls.empty())
+            driver->Tap(controls[Roll(controls.size())].position);
+    }
+
+    /// Holds at any moment.
+    void ExpectNoTileLostOrDoubled() {
+        const TileList inPlay = TileUtils::Where(
+            Board().Tiles(), [](const TileData& tile) { return !tile.IsInStock() && !tile.IsFloatingItem(); });
+        for (const TileList& group : TileUtils::GroupByMatchKey(inPlay))
+            EXPECT_EQ(group.size() % kMatchSize, 0u) << "the face of tile " << group.front()->ID();
+        std::set<std::tuple<int, int, int>> cells;
+        for (const TileData* tile : inPlay)
+            EXPECT_TRUE(cells.emplace(tile->X(), tile->Y(), tile->Layer()).second) << "the cell of tile " << tile->ID();
+        EXPECT_GE(Board().TankSpaceLeft(), 0);
+    }
+
+    void Settle() {
+        constexpr int kQuietFrames = 45;
+        int quiet = 0;
+        Await("everything to settle", [&] {
+            const bool isBusy = !GetGameplay().inputBlockers.IsEmpty() || View().TankHasAnimatedTiles();
+            quiet = isBusy ? 0 : quiet + 1;
+            return quiet > kQuietFrames || driver->GetGame().services.adNetwork.IsCoveringGame();
+        });
+    }
+
+    void ExpectViewToShowModel() {
+        EXPECT_EQ(ShownTank(), TileUtils::IdsOf(Board().TankTiles()));
+        for (const TileData* tile : Board().Tiles()) {
+            SCOPED_TRACE(testing::Message() << "tile " << tile->ID());
+            ExpectInItsPlace(*tile, *View().GetTileView(tile->ID()));
+        }
+    }
+
+    void ExpectInItsPlace(const TileData& tile, const UIView_Tile& view) {
+        constexpr float kTolerance = 0.5f;
+        const BoardManager& manager = GetGameplay().boardManager;
+        const Node& node = view.GetNode();
+        if (tile.IsOnBoard()) {
+            const Vec3 place = manager.GetPositionByGridPosition(tile.GridPosition());
+            EXPECT_LT(glm::distance(node.LocalPosition(), place), kTolerance);
+            EXPECT_NEAR(node.LocalScale().x, manager.GetTileScale(), kTolerance);
+            EXPECT_EQ(tile.IsInteractable(), tile.TopFree() && !tile.IsFrozen());
+            EXPECT_EQ(view.BlockClick(), !tile.IsInteractable()) << "whether it takes taps";
+        } else if (tile.IsInTank()) {
+            EXPECT_TRUE(View().Tank().GetNode().WorldBounds().Contains(Vec2(node.WorldPosition())));
+            EXPECT_NEAR(node.LocalScale().x, UIView_Tank::TileScale, kTolerance);
+        } else {
+            EXPECT_TRUE(node.LocalScale().x < kTolerance ||
+                        glm::distance(node.WorldPosition(), View().StockPosition()) < kTolerance);
+        }
+    }
+
+    void CheckOnceSettled() {
+        Settle();
+        if (StateName() != "Game" || driver->GetGame().services.adNetwork.IsCoveringGame())
+            return;
+        if (Board().GameFinished()) {
+            WaitForState("Win");
+            return;
+        }
+        ASSERT_FALSE(GetGameplay().inputs.GameplayBlocked());
+        ExpectViewToShowModel();
+        if (!GetGameplay().boardManager.CanTakeAnyTile())
+            WaitForState("NoMoves");
+    }
+
+    UIView_Board& View() { return GetGameplay().boardManager.BoardView(); }
+
+    std::mt19937 dice{GetParam()};
+    std::set<std::string> seen;
+    const Owner listener;
+};
+
+TEST_P(RandomPlayTest, NoMixOfTapsPowerUpsRestartsAndLeavingBreaksTheBoard) {
+    constexpr int kSteps = 700;
+    constexpr int kStepsBetweenRests = 35;
+    for (int step = 1; step <= kSteps && !HasFailure(); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        Act();
+        ExpectNoTileLostOrDoubled();
+        if (step % kStepsBetweenRests == 0)
+            CheckOnceSettled();
+    }
+    EXPECT_EQ(driver->ErrorCount(), 0);
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("shuffle", "hint", "undo", "bomb", "extra_slot", "firework",
+                                                    "restart", "leave"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1u, 41u));
+
+} // namespace
+} // namespace zolvane
