@@ -24,6 +24,9 @@ void LevelTest::WaitForMainScene() {
     });
     driver->Wait(500ms);
     Await("the intro's end", [this] { return GetGameplay().inputBlockers.IsEmpty(); });
+    // The early levels would come with the extra slot, and the tests count on seven.
+    for (PowerUpsData::PowerUpData& data : driver->GetGame().powerUps.config.Edit().power_ups)
+        data.unlock_level = 0;
 }
 
 void LevelTest::EnterLevel() {

@@ -1,4 +1,5 @@
 #include "app/LevelTest.h"
+#include "framework/look/Buttons.h"
 #include "gameplay/board/UIView_Board.h"
 
 namespace zolvane {
@@ -14,7 +15,6 @@ protected:
 
     void SetUp() override {
         StartAt(kPlainLevel);
-        Entry(PowerUps::Extra_Slot).unlock_level = 0;
         EnterLevel();
         Deal(kFaces);
     }
@@ -103,6 +103,7 @@ TEST_F(PowerUpsTest, AnEmptyStockIsFilledByAnAdThatIsWatchedToItsEnd) {
 TEST_F(PowerUpsTest, AShuffleMovesAllButTheIceAndEndsUndo) {
     Freeze(5, 2);
     Take({0});
+    Wiring().handler.ResetShuffleData();
     const auto cells = [this] {
         std::vector<Vec3Int> result;
         for (const TileData* tile : Board().Tiles())
@@ -118,6 +119,23 @@ TEST_F(PowerUpsTest, AShuffleMovesAllButTheIceAndEndsUndo) {
     EXPECT_THAT(cells(), testing::UnorderedElementsAreArray(before));
     EXPECT_EQ(cells()[5], before[5]);
     EXPECT_FALSE(Wiring().handler.CanUsePowerUp(PowerUps::Undo, true, false));
+}
+
+TEST_F(PowerUpsTest, APopupsShuffleFirstTakesThreeTilesOutOfAFullTankWithOrWithoutRecordedMoves) {
+    GameButton& button = AddButton(GetGameplay().screen->messages, "rescue", {0, 1030}, {200, 100});
+    Wiring().buttons->AttachToPopup(button, PowerUps::Shuffle, "rescue", driver->GetGame().interface.states.game);
+    for (const bool hasMoves : {true, false}) {
+        Deal(kFaces);
+        Take({0, 1, 2, 3, 4, 5, 8});
+        if (!hasMoves)
+            Board().ClearMoves();
+        driver->TapControl("rescue");
+        WaitForInput();
+        EXPECT_EQ(ShownTank(), (hasMoves ? std::vector{0, 1, 2, 3} : std::vector{0, 8, 1, 2}));
+        EXPECT_EQ(Board().GetPowerUpUsage(PowerUps::Shuffle), 1);
+        driver->Wait(2s);
+        EXPECT_EQ(StateName(), "Game");
+    }
 }
 
 TEST_F(PowerUpsTest, TheBombThawsWhileThereIsIceAndOtherwiseCompletesTheLargestGroupOfTheTank) {
@@ -166,6 +184,14 @@ TEST_F(PowerUpsTest, AFlowThatIsCutShortLetsGoOfInputAndLeavesTheNextBoardAlone)
                        GetGameplay().boardManager.BoardView().GetTilePosition(*Board().GetTile(1)) != place;
             },
             3s));
+    }
+}
+
+TEST_F(PowerUpsTest, TheExtraSlotIsFreeBelowItsUnlockLevel) {
+    for (const auto& [unlockLevel, slots] : {std::pair(kPlainLevel + 1, 8), std::pair(kPlainLevel, 7)}) {
+        Entry(PowerUps::Extra_Slot).unlock_level = unlockLevel;
+        Deal(kFaces);
+        EXPECT_EQ(Board().MaxTilesInTank, slots);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/LevelTest.h"
+#include "engine/scene/Camera.h"
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/tiles/UIView_Tile.h"
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -22,14 +24,19 @@ protected:
         GetGameplay().levelsProgression.SetValue(FromJson<LevelsProgressionData>(kWildLevels));
         GetGameplay().autoCompleteConfig.SetValue({.enabled = true, .min_level = 1, .max_tiles = 12});
         PowerUpsWiring& powerUps = driver->GetGame().powerUps;
-        for (PowerUpsData::PowerUpData& data : powerUps.config.Edit().power_ups)
-            data.unlock_level = 0;
         for (const PowerUps powerUp : kPowerUps)
             powerUps.handler.GetResource(powerUp).SetValue(999);
 
         powerUps.handler.OnPowerUpUsedEvent.Subscribe(listener, [this](PowerUps each) { seen.emplace(KeyOf(each)); });
         GetGameplay().boardManager.OnFireworkUsedEvent.Subscribe(listener, [this] { seen.insert("firework"); });
+        GetGameplay().gameplayFinished.Subscribe(listener, [this] { seen.insert("leave"); });
+        GetGameplay().boardInitialized.Subscribe(listener, [this] {
+            if (Board().Attempt > 1)
+                seen.insert("restart");
+        });
         EnterLevel();
+        for (const ReachableControl& control : driver->Controls())
+            controlPositions[control.name] = control.position;
     }
 
     unsigned Roll(std::size_t sides) { return static_cast<unsigned>(dice() % sides); }
@@ -43,9 +50,9 @@ protected:
         else if (roll < 74)
             TapOneOf(Board().BoardTiles());
         else if (roll < 97)
-            TapIfReachable(KeyOf(kPowerUps[Roll(kPowerUps.size())]));
-        else if (TapIfReachable(roll == 97 ? "restart" : "close"))
-            seen.insert(roll == 97 ? "restart" : "leave");
+            TapControl(KeyOf(kPowerUps[Roll(kPowerUps.size())]));
+        else
+            TapControl(roll == 97 ? "close" : "restart");
         driver->Wait(Roll(3) * 80ms);
     }
 
@@ -55,21 +62,16 @@ protected:
         return TileUtils::Where(hint, &TileData::IsInteractable);
     }
 
+    /// On its middle, whatever lies there.
     void TapOneOf(const TileList& tiles) {
-        try {
-            if (!tiles.empty())
-                driver->TapTile(tiles[Roll(tiles.size())]->ID());
-        } catch (const CommandError&) {
-            // It is buried, or still on its way in.
-        }
+        if (tiles.empty())
+            return;
+        const Screen& window = GetEngine().scenes.Current().GetScreen();
+        driver->Tap(Camera::Fitting(window).WorldToScreen(View().GetTilePosition(*tiles[Roll(tiles.size())]), window));
     }
 
-    bool TapIfReachable(std::string_view control) {
-        const bool isReachable = std::ranges::count(driver->Controls(), control, &ReachableControl::name) > 0;
-        if (isReachable)
-            driver->TapControl(control);
-        return isReachable;
-    }
+    /// Where it was when the game began, whether it can be reached now or not.
+    void TapControl(std::string_view name) { driver->Tap(controlPositions.at(std::string(name))); }
 
     void FindTheWayBack() {
         if (StateName() == "Home" || StateName() == "Win") {
@@ -150,6 +152,7 @@ protected:
 
     std::mt19937 dice{GetParam()};
     std::set<std::string> seen;
+    std::map<std::string, Vec2> controlPositions;
     const Owner listener;
 };
 
