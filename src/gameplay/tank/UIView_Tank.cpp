@@ -24,6 +24,15 @@ void RemoveOnce(TileList& tiles, const TileData* tile) {
         tiles.erase(found);
 }
 
+/// The model's slot rule. A triple that it has matched already is no group to join, or the two rows would part.
+int SlotFor(const TileList& row, const TileData& tile) {
+    const auto isOpenGroup = [&tile](const TileData* other) {
+        return other->IsInTank() && BoardData::CanMatchTiles(*other, tile);
+    };
+    const auto last = std::find_if(row.rbegin(), row.rend(), isOpenGroup);
+    return static_cast<int>(last == row.rend() ? std::ssize(row) : last.base() - row.begin());
+}
+
 } // namespace
 
 UIView_Tank::UIView_Tank(Node& node, Parts parts, BoardManager& boardManager, GameplayManager& gameplayManager)
@@ -35,7 +44,7 @@ UIView_Tank::UIView_Tank(Node& node, Parts parts, BoardManager& boardManager, Ga
 void UIView_Tank::StoreTile(TileData& tileData, bool force, bool updateVisual) {
     if ((!force && !CanStoreTiles()) || !tileData.IsOnBoard() || Contains(_tiles, &tileData))
         return;
-    const int slot = BoardData::TankSlotFor(_tiles, tileData);
+    const int slot = SlotFor(_tiles, tileData);
     _tiles.insert(_tiles.begin() + slot, &tileData);
     _animatedTiles.push_back(&tileData);
     SetTankPosition(tileData, slot, [this, &tileData] {

@@ -1,7 +1,6 @@
 #include "gameplay/powerups/buttons/UIButton_ShuffleWithUndosPowerup.h"
 
 #include "engine/core/Waits.h"
-#include "engine/scene/CanvasGroup.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/input/InputsHandler.h"
@@ -24,12 +23,7 @@ UIButton_ShuffleWithUndosPowerup::UIButton_ShuffleWithUndosPowerup(Node& node, G
                                                                    PowerUpEffects& windView, BoardManager& boardManager,
                                                                    InputsHandler& inputBlocker)
     : UIButton_ShufflePowerUp(node, button, shine, references, std::move(settings), windView),
-      _boardManager(boardManager), _inputBlocker(inputBlocker), _canvasGroup(node.FindOrAdd<CanvasGroup>()) {}
-
-void UIButton_ShuffleWithUndosPowerup::SetVisibility(bool state) {
-    _canvasGroup.alpha = state ? 1 : 0;
-    _canvasGroup.interactable = state;
-}
+      _boardManager(boardManager), _inputBlocker(inputBlocker) {}
 
 Task<> UIButton_ShuffleWithUndosPowerup::UndoAndShuffle() {
     co_await EndsWith(_boardManager.BoardScope());

@@ -6,7 +6,6 @@
 namespace zolvane {
 
 class BoardManager;
-class CanvasGroup;
 class InputsHandler;
 
 /// The shuffle for a player who is stuck: a full tank first gives three tiles back to the board.
@@ -16,15 +15,12 @@ public:
                                      Settings settings, PowerUpEffects& windView, BoardManager& boardManager,
                                      InputsHandler& inputBlocker);
 
-    void SetVisibility(bool state);
-
 private:
     void RunPowerUpUsageFlow() override { UndoAndShuffle(); }
     Task<> UndoAndShuffle();
 
     BoardManager& _boardManager;
     InputsHandler& _inputBlocker;
-    CanvasGroup& _canvasGroup;
     AudioData _undoAudioData{"undo"};
 };
 
