@@ -1,0 +1,103 @@
+#include "gameplay/nomoves/UIBehaviour_NoMoves.h"
+
+#include "engine/scene/CanvasGroup.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/UISystem.h"
+#include "gameplay/board/BoardManager.h"
+#include "gameplay/flow/GameplayManager.h"
+#include "gameplay/powerups/PowerUpsHandler.h"
+#include "shell/ads/AdsDisplayHandler.h"
+#include "shell/analytics/AnalyticsHandler.h"
+
+namespace zolvane {
+
+namespace {
+
+/// From this showing on the player knows the popup, and a larger picture takes the description's place.
+constexpr int kFirstFamiliarShowing = 4;
+
+constexpr Vec2 kDropStart{0, 2500};
+constexpr Seconds kDropDelay = 1s;
+constexpr Seconds kDropDuration = 500ms;
+
+} // namespace
+
+UIBehaviour_NoMoves::UIBehaviour_NoMoves(Node& node, ScreenSetup setup, NoMovesLayout layout,
+                                         const References& references)
+    : UIBehaviour(node, std::move(setup)), _layout(std::move(layout)), _references(references),
+      _cachedPosition(_layout.panel.body.AnchoredPosition()) {}
+
+void UIBehaviour_NoMoves::ActivateContent() {
+    UIBehaviour::ActivateContent();
+    IntVariable& showings = _references.noMovesShownCountVariable;
+    showings.SetValue(showings.Value() + 1);
+    ReloadView();
+    Animate();
+}
+
+void UIBehaviour_NoMoves::ReloadView() {
+    const bool isFamiliar = _references.noMovesShownCountVariable.Value() >= kFirstFamiliarShowing;
+    _layout.Show({.title = "no_moves",
+                  .picture = isFamiliar ? _layout.iconLarge : _layout.iconSmall,
+                  .description = isFamiliar ? "" : "no_moves_description",
+                  .offer = ChooseOffer(),
+                  .restartText = "restart"});
+}
+
+NoMovesOffer UIBehaviour_NoMoves::ChooseOffer() const {
+    const auto canUse = [&handler = _references.powerUpsHandler](PowerUps powerUp, bool removeIce) {
+        return handler.GetData(powerUp) && handler.CanUsePowerUp(powerUp, false, removeIce);
+    };
+    if (canUse(PowerUps::Shuffle, false))
+        return NoMovesOffer::Shuffle;
+    const bool hasIce = std::ranges::any_of(_references.boardManager.GetBoardData().BoardTiles(), &TileData::IsFrozen);
+    if (hasIce && canUse(PowerUps::Shuffle, true))
+        return NoMovesOffer::ShuffleRemoveIce;
+    return canUse(PowerUps::Bomb, false) ? NoMovesOffer::Wand : NoMovesOffer::None;
+}
+
+void UIBehaviour_NoMoves::Animate() {
+    Node& view = _layout.panel.body;
+    Tween::KillAll(view);
+    _layout.canvasGroup.alpha = 0;
+    view.SetAnchoredPosition(kDropStart);
+    PlaySound("level_failed");
+    Tween::AnchoredMove(view, _cachedPosition, kDropDuration)
+        .SetDelay(kDropDelay)
+        .SetEase(Ease::OutBack)
+        .OnStart([this] {
+            _layout.canvasGroup.alpha = 1;
+            PlaySound("popup_open");
+        });
+}
+
+void UIBehaviour_NoMoves::OnCloseButtonClicked() {
+    _references.gameplayManager.LeaveGameplay();
+}
+
+void UIBehaviour_NoMoves::OnRestartGameButtonClicked() {
+    if (!_restart.IsRunning())
+        _restart = WaitForAnimationsAndRestart();
+}
+
+Task<> UIBehaviour_NoMoves::WaitForAnimationsAndRestart() {
+    // Only the wait ends with the board: the restart itself ends that board.
+    const Task<> wait = WaitForOwnState(_references.boardManager.BoardScope());
+    co_await wait;
+
+    _references.adsDisplayHandler.ShowLevelInterstitial(LevelInterstitialPlacement::level_lost,
+                                                        _references.boardManager.GetBoardData().GameType);
+    _references.analyticsHandler.SendLevelStuckActionEvent("restart");
+    _references.gameplayManager.RestartGame("no_more_moves");
+    if (uiSystem.CurrentState()->IsPopup())
+        uiSystem.OnBack();
+    else
+        uiSystem.ClearAllPopups();
+}
+
+Task<> UIBehaviour_NoMoves::WaitForOwnState(Owner& /*boardScope*/) {
+    co_await NextFrame();
+    co_await Until([this] { return ActiveStates().front()->IsCurrent() || _references.gameState.IsCurrent(); });
+}
+
+} // namespace zolvane

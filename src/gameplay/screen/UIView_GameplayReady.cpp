@@ -1,0 +1,73 @@
+#include "gameplay/screen/UIView_GameplayReady.h"
+
+#include "engine/core/Waits.h"
+#include "framework/bus/Facade.h"
+#include "framework/engagement/AppReview.h"
+#include "framework/ui/UISystem.h"
+#include "gameplay/board/BoardManager.h"
+#include "gameplay/input/InputsHandler.h"
+#include "gameplay/tutorial/UI_GameplayTutorial.h"
+
+namespace zolvane {
+
+namespace {
+
+constexpr Seconds kPauseBetweenPopups = 300ms;
+
+} // namespace
+
+UIView_GameplayReady::UIView_GameplayReady(Node& node, const References& references)
+    : UIBehaviour_Component(node), _references(references) {}
+
+void UIView_GameplayReady::Activated() {
+    UIBehaviour_Component::Activated();
+    _references.onGameplayReadyEvent.Subscribe(this, &UIView_GameplayReady::OnGameplayReady);
+    _references.gameState.GetSystem().onStateChanged.Subscribe(this, &UIView_GameplayReady::OnUiStateChanged);
+}
+
+void UIView_GameplayReady::Deactivated() {
+    UIBehaviour_Component::Deactivated();
+    _references.onGameplayReadyEvent.Unsubscribe(this, &UIView_GameplayReady::OnGameplayReady);
+    _references.gameState.GetSystem().onStateChanged.Unsubscribe(this, &UIView_GameplayReady::OnUiStateChanged);
+    _chain.Cancel();
+}
+
+void UIView_GameplayReady::OnGameplayReady() {
+    _chain.Cancel();
+    _chain = ShowGameplayStartedPopups();
+}
+
+void UIView_GameplayReady::OnUiStateChanged(UIStateBase& state, bool /*isPopup*/) {
+    if (&state == &state.GetSystem().EmptyPopup())
+        _references.gameState.Activate();
+}
+
+Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
+    co_await EndsWith(_references.boardManager.BoardScope());
+
+    Facade::Instance().Execute(AppReviewCommands::AskForReview);
+    co_await NextFrame();
+    const bool reviewShowed = co_await WaitOutPopup();
+    if (reviewShowed)
+        co_await Delay(kPauseBetweenPopups);
+
+    _references.onTryShowSpecialAdOffersEvent.Invoke();
+    co_await WaitOutPopup();
+
+    co_await Delay(kPauseBetweenPopups);
+    co_await WaitWhilePaused();
+    _references.uiGameplayTutorial.TryShowTutorial();
+}
+
+Task<bool> UIView_GameplayReady::WaitOutPopup() {
+    co_await NextFrame();
+    const bool showed = _references.inputsHandler.GameplayPaused();
+    co_await WaitWhilePaused();
+    co_return showed;
+}
+
+Task<> UIView_GameplayReady::WaitWhilePaused() {
+    co_await Until([this] { return !_references.inputsHandler.GameplayPaused(); });
+}
+
+} // namespace zolvane

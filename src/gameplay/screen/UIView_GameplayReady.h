@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "framework/events/Events.h"
+#include "framework/ui/UIBehaviour_Component.h"
+
+namespace zolvane {
+
+class BoardManager;
+class InputsHandler;
+class UIStateBase;
+class UI_GameplayTutorial;
+
+/// When a board has been dealt, lets each feature in turn show its popup, and then starts the tutorial. Each step waits
+/// until the player has closed what the one before it opened.
+class UIView_GameplayReady final : public UIBehaviour_Component {
+public:
+    struct References {
+        UI_GameplayTutorial& uiGameplayTutorial;
+        BoardManager& boardManager;
+        const InputsHandler& inputsHandler;
+        SimpleEvent& onTryShowSpecialAdOffersEvent;
+        SimpleEvent& onGameplayReadyEvent;
+        UIStateBase& gameState;
+    };
+
+    UIView_GameplayReady(Node& node, const References& references);
+
+    void Activated() override;
+    void Deactivated() override;
+
+private:
+    void OnGameplayReady();
+    void OnUiStateChanged(UIStateBase& state, bool isPopup);
+
+    Task<> ShowGameplayStartedPopups();
+    /// Follows each attempt to open a popup: gives it a frame to open, and waits until it is closed. Returns whether
+    /// one opened.
+    Task<bool> WaitOutPopup();
+    Task<> WaitWhilePaused();
+
+    References _references;
+    Task<> _chain;
+};
+
+} // namespace zolvane

@@ -1,0 +1,190 @@
+#include "app/LevelTest.h"
+
+namespace zolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class GuidanceTest : public LevelTest {
+protected:
+    /// Starts the game at the onboarding level that has this lesson.
+    void EnterLesson(std::string_view tutorial) {
+        StartAt(0);
+        const auto& entries = GetGameplay().levelsProgression->onboarding;
+        const auto entry = std::ranges::find(entries, tutorial, &LevelsReader::ProgressionData::tutorial);
+        ASSERT_NE(entry, entries.end());
+        GetGame().framework.playerLevel.SetValue(static_cast<int>(entry - entries.begin()));
+        EnterLevel();
+        driver->Wait(500ms);
+    }
+
+    void EnterPlainLevel(std::string_view faces, bool withClearBarHelp) {
+        StartAt(kPlainLevel);
+        if (withClearBarHelp)
+            GetGame().guidance.clearBarTutorialCounter.SetValue(0);
+        EnterLevel();
+        Deal(faces);
+        driver->Wait(500ms);
+    }
+
+    void GetStuck() {
+        Deal("ABCDEFGAABBCCDDEEFFGG");
+        Take({0, 1, 2, 3, 4, 5, 6});
+        WaitForState("NoMoves");
+        driver->Wait(1600ms);
+    }
+
+    std::vector<int> TakeableTiles() {
+        return TileUtils::IdsOf(TileUtils::Where(
+            Board().BoardTiles(), [](const TileData& tile) { return tile.IsClickable() && tile.IsInteractable(); }));
+    }
+
+    std::vector<int> ForcedTiles() {
+        return TileUtils::IdsOf(TileUtils::Where(Board().BoardTiles(), &TileData::IsForcedClick));
+    }
+
+    bool Shows(std::string_view words) {
+        return std::ranges::any_of(driver->Texts(),
+                                   [&](const VisibleText& each) { return each.text.find(words) != std::string::npos; });
+    }
+
+    bool CanTap(std::string_view control) {
+        return std::ranges::count(driver->Controls(), control, &ReachableControl::name) > 0;
+    }
+
+    Game& GetGame() { return driver->GetGame(); }
+};
+
+TEST_F(GuidanceTest, TheWelcomeStaysUntilTheFirstMatch) {
+    EnterLesson("first_level");
+    const std::vector<int> triple = TileUtils::IdsOf(Board().HintMove(false, 1, false));
+    Take({triple.at(0), triple.at(1)});
+    EXPECT_TRUE(Shows("Welcome"));
+    Take({triple.at(2)});
+    EXPECT_FALSE(Shows("Welcome"));
+}
+
+TEST_F(GuidanceTest, ALessonOffersOnlyItsTilesSurvivesARelaunchAndThenLetsGo) {
+    for (const char* lesson : {"flowers", "seasons"}) {
+        SCOPED_TRACE(lesson);
+        EnterLesson(lesson);
+        ASSERT_EQ(TakeableTiles().size(), 3u);
+        EXPECT_FALSE(CanTap("restart"));
+        Take({TakeableTiles().front()});
+
+        Restart();
+        WaitForMainScene();
+        EnterLevel();
+        driver->Wait(500ms);
+        EXPECT_TRUE(Shows(lesson));
+        Take(TakeableTiles());
+        driver->Wait(500ms);
+        EXPECT_FALSE(Shows(lesson));
+        EXPECT_EQ(Board().TutorialId, "");
+        EXPECT_TRUE(std::ranges::all_of(Board().BoardTiles(), &TileData::IsClickable));
+        EXPECT_TRUE(CanTap("restart"));
+    }
+    EXPECT_EQ(driver->ErrorCount(), 0);
+}
+
+TEST_F(GuidanceTest, TheEffectLessonCracksIceAndEndsWithFireworksOnABoardThatCanBeWon) {
+    EnterLesson("effect_tiles");
+    for (const char* words : {"Ice", "Ice", "fireworks"}) {
+        EXPECT_TRUE(Shows(words));
+        ASSERT_EQ(TakeableTiles().size(), 3u);
+        Take(TakeableTiles());
+    }
+    WaitForInput();
+    EXPECT_EQ(Board().TutorialId, "");
+    EXPECT_EQ(Board().FrozenTiles().size(), 2u);
+    ClearBoard();
+    WaitForState("Win");
+}
+
+TEST_F(GuidanceTest, ALessonWhoseTilesCannotBeTakenDoesNotTrapThePlayer) {
+    EnterLesson("flowers");
+    const std::vector<int> flowers = TakeableTiles();
+    Board().GetTile(flowers.back())->SetFreezeValue(TileData::kFullFreeze);
+    Take({flowers[0], flowers[1]});
+    EXPECT_FALSE(TakeableTiles().empty());
+    EXPECT_TRUE(CanTap("restart"));
+}
+
+TEST_F(GuidanceTest, TheClearBarHelpExplainsForcesItsTriplesAndLaterOnlyHints) {
+    EnterPlainLevel("AABBCABCCDDDEEEFFFGGGHHH", true);
+    Take({0, 1, 2, 3});
+    EXPECT_FALSE(Shows("almost full"));
+    Take({4});
+    EXPECT_TRUE(Shows("almost full"));
+    EXPECT_FALSE(CanTap("next"));
+    driver->Wait(1s);
+    driver->TapControl("next");
+
+    EXPECT_THAT(ForcedTiles(), ElementsAre(6));
+    driver->TapTile(9);
+    EXPECT_TRUE(Board().GetTile(9)->IsOnBoard());
+    Take({6});
+    EXPECT_THAT(ForcedTiles(), ElementsAre(5));
+    Take({5});
+    EXPECT_FALSE(GetGame().powerUps.clearBarTutorialActive.Value());
+
+    Take({9, 12, 15, 18});
+    EXPECT_THAT(TileUtils::IdsOf(Board().HighlightedTiles()), UnorderedElementsAre(7, 8));
+    EXPECT_THAT(ForcedTiles(), ElementsAre());
+    EXPECT_FALSE(GetGameplay().inputs.GameplayBlocked());
+}
+
+TEST_F(GuidanceTest, TheClearBarHelpDoesNotOutliveItsBoard) {
+    EnterPlainLevel("AABBCABCC", true);
+    Take({0, 1, 2, 3, 4});
+    ASSERT_TRUE(GetGameplay().inputs.HasProcess("Tutorial"));
+    GetGameplay().gameplayManager.RestartGame("debug");
+    driver->Wait(4s);
+    EXPECT_FALSE(GetGameplay().inputs.GameplayBlocked());
+    EXPECT_FALSE(Shows("almost full"));
+    EXPECT_THAT(ForcedTiles(), ElementsAre());
+    EXPECT_TRUE(CanTap("restart"));
+}
+
+TEST_F(GuidanceTest, TheTutorialWaitsForAPopupOfTheLevelsStart) {
+    const Owner offers;
+    StartAt(0);
+    GetGame().guidance.tryShowSpecialAdOffers.Subscribe(offers, [this] { GetGame().ads.noAdState.Activate(); });
+    EnterLevel();
+    driver->Wait(1s);
+    EXPECT_FALSE(Shows("Welcome"));
+    GetGame().interface.uiSystem.ClearAllPopups();
+    EXPECT_EQ(StateName(), "Game");
+    driver->Wait(400ms);
+    EXPECT_TRUE(Shows("Welcome"));
+}
+
+TEST_F(GuidanceTest, AStuckPlayerCanShuffleRestartOrLeave) {
+    EnterPlainLevel("AAA", false);
+    GetGame().guidance.noMovesShownCount.SetValue(2);
+    GetStuck();
+    EXPECT_TRUE(Shows("No tile can be taken"));
+    driver->TapControl("shuffle");
+    WaitForInput();
+    EXPECT_EQ(StateName(), "Game");
+    EXPECT_EQ(ShownTank().size(), 4u);
+
+    GetStuck();
+    EXPECT_FALSE(Shows("No tile can be taken"));
+    const int attempt = Board().Attempt;
+    driver->TapControl("restart");
+    driver->Wait(500ms);
+    WaitForInput();
+    EXPECT_EQ(StateName(), "Game");
+    EXPECT_EQ(Board().Attempt, attempt + 1);
+    EXPECT_THAT(ShownTank(), ElementsAre());
+
+    GetStuck();
+    driver->Back();
+    WaitForState("Home");
+    EXPECT_EQ(driver->ErrorCount(), 0);
+}
+
+} // namespace
+} // namespace zolvane
