@@ -5,6 +5,7 @@
 #include "app/wiring/Analytics.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
+#include "app/wiring/Guidance.h"
 #include "app/wiring/Home.h"
 #include "app/wiring/Hud.h"
 #include "app/wiring/Interface.h"
@@ -41,6 +42,7 @@ public:
     Themes themes{engine, framework, interface, gameplay, analytics};
     TileViews tileViews{framework, interface, gameplay, themes};
     PowerUpsWiring powerUps{engine, framework, interface, gameplay, analytics, ads};
+    Guidance guidance{engine, framework, interface, gameplay, analytics, ads, powerUps};
     Home home{engine, framework, interface, gameplay, analytics};
     Win win{engine, framework, interface, gameplay, rewards, analytics, ads};
 

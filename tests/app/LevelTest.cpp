@@ -9,6 +9,9 @@ namespace zolvane {
 void LevelTest::StartAt(int playerLevel) {
     Start();
     WaitForMainScene();
+    // The clear-bar help would step in whenever a test fills the tank.
+    Guidance& guidance = driver->GetGame().guidance;
+    guidance.clearBarTutorialCounter.SetValue(guidance.clearBarTutorialConfig->max_extra_hints + 1);
     if (playerLevel == PlayerLevel())
         return;
     // A first launch goes straight into the first level, so the level is set for a second one.

@@ -56,7 +56,7 @@ NoMovesLayout::NoMovesLayout(Node& stage)
 void NoMovesLayout::Show(const NoMovesForm& form) const {
     panel.title.Say(form.title);
     iconView.sprite = form.picture;
-    iconView.GetNode().SetSize(form.picture.Size());
+    iconView.GetNode().SetSize(form.picture.size);
     descriptionView.Say(form.description);
     for (const auto& [offer, view] : offers)
         view.holder.SetActive(offer == form.offer);

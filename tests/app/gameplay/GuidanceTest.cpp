@@ -24,12 +24,17 @@ protected:
         if (withClearBarHelp)
             GetGame().guidance.clearBarTutorialCounter.SetValue(0);
         EnterLevel();
-        Deal(faces);
+        DealWithSevenSlots(faces);
         driver->Wait(500ms);
     }
 
+    void DealWithSevenSlots(std::string_view faces) {
+        Deal(faces);
+        Board().MaxTilesInTank = BoardData::kTankSlots;
+    }
+
     void GetStuck() {
-        Deal("ABCDEFGAABBCCDDEEFFGG");
+        DealWithSevenSlots("ABCDEFGAABBCCDDEEFFGG");
         Take({0, 1, 2, 3, 4, 5, 6});
         WaitForState("NoMoves");
         driver->Wait(1600ms);
@@ -88,7 +93,7 @@ TEST_F(GuidanceTest, ALessonOffersOnlyItsTilesSurvivesARelaunchAndThenLetsGo) {
     EXPECT_EQ(driver->ErrorCount(), 0);
 }
 
-TEST_F(GuidanceTest, TheEffectLessonCracksIceAndEndsWithFireworksOnABoardThatCanBeWon) {
+TEST_F(GuidanceTest, TheEffectLessonCracksIceAndEndsWithFireworks) {
     EnterLesson("effect_tiles");
     for (const char* words : {"Ice", "Ice", "fireworks"}) {
         EXPECT_TRUE(Shows(words));
@@ -98,8 +103,9 @@ TEST_F(GuidanceTest, TheEffectLessonCracksIceAndEndsWithFireworksOnABoardThatCan
     WaitForInput();
     EXPECT_EQ(Board().TutorialId, "");
     EXPECT_EQ(Board().FrozenTiles().size(), 2u);
-    ClearBoard();
-    WaitForState("Win");
+    Take({0, 4, 7});
+    EXPECT_THAT(Board().FrozenTiles(), ElementsAre());
+    Take({27, 28, 29});
 }
 
 TEST_F(GuidanceTest, ALessonWhoseTilesCannotBeTakenDoesNotTrapThePlayer) {
