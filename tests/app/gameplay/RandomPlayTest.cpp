@@ -43,7 +43,7 @@ protected:
 
     void Act() {
         const unsigned roll = Roll(100);
-        if (StateName() != "Game" || driver->GetGame().services.adNetwork.IsCoveringGame())
+        if (StateName() != "Game" || IsCovered())
             FindTheWayBack();
         else if (roll < 62)
             TapOneOf(WantedTiles());
@@ -83,6 +83,9 @@ protected:
         driver->Wait(500ms);
         if (const std::vector<ReachableControl> controls = driver->Controls(); !controls.empty())
             driver->Tap(controls[Roll(controls.size())].position);
+        // Stumbling about in popups and shops would use up the steps.
+        if (StateName() == "NoMoves" && Roll(6) == 0 && !IsCovered())
+            GetGameplay().gameplayManager.RestartGame("no_more_moves");
     }
 
     /// Holds at any moment.
@@ -103,7 +106,7 @@ protected:
         Await("everything to settle", [&] {
             const bool isBusy = !GetGameplay().inputBlockers.IsEmpty() || View().TankHasAnimatedTiles();
             quiet = isBusy ? 0 : quiet + 1;
-            return quiet > kQuietFrames || driver->GetGame().services.adNetwork.IsCoveringGame();
+            return quiet > kQuietFrames || IsCovered();
         });
     }
 
@@ -136,7 +139,7 @@ protected:
 
     void CheckOnceSettled() {
         Settle();
-        if (StateName() != "Game" || driver->GetGame().services.adNetwork.IsCoveringGame())
+        if (StateName() != "Game" || IsCovered())
             return;
         if (Board().GameFinished()) {
             WaitForState("Win");
@@ -148,6 +151,11 @@ protected:
             WaitForState("NoMoves");
     }
 
+    bool IsCovered() {
+        const Services& services = driver->GetGame().services;
+        return services.adNetwork.IsCoveringGame() || services.store.IsCoveringGame();
+    }
+
     UIView_Board& View() { return GetGameplay().boardManager.BoardView(); }
 
     std::mt19937 dice{GetParam()};
@@ -157,9 +165,12 @@ protected:
 };
 
 TEST_P(RandomPlayTest, NoMixOfTapsPowerUpsRestartsAndLeavingBreaksTheBoard) {
-    constexpr int kSteps = 700;
+    const std::set<std::string> everything{"shuffle",    "hint",     "undo",    "bomb",
+                                           "extra_slot", "firework", "restart", "leave"};
+    constexpr int kLeastSteps = 420;
+    constexpr int kMostSteps = 2000;
     constexpr int kStepsBetweenRests = 35;
-    for (int step = 1; step <= kSteps && !HasFailure(); ++step) {
+    for (int step = 1; step <= (seen == everything ? kLeastSteps : kMostSteps) && !HasFailure(); ++step) {
         SCOPED_TRACE(testing::Message() << "step " << step);
         Act();
         ExpectNoTileLostOrDoubled();
@@ -167,8 +178,7 @@ TEST_P(RandomPlayTest, NoMixOfTapsPowerUpsRestartsAndLeavingBreaksTheBoard) {
             CheckOnceSettled();
     }
     EXPECT_EQ(driver->ErrorCount(), 0);
-    EXPECT_THAT(seen, testing::UnorderedElementsAre("shuffle", "hint", "undo", "bomb", "extra_slot", "firework",
-                                                    "restart", "leave"));
+    EXPECT_EQ(seen, everything);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1u));
