@@ -6,6 +6,7 @@
 #include "app/wiring/Interface.h"
 #include "engine/Engine.h"
 #include "shell/ads/MissingAdPopups.h"
+#include "shell/helpers/GameplaySafeArea.h"
 
 namespace zolvane {
 
@@ -30,7 +31,10 @@ Ads::Ads(Engine& engine, Framework& framework, Interface& interface, Gameplay& g
     framework.gameData.Add(totalInterstitialsShown, totalRewardedShownByDay);
     framework.remoteConfig.Add(interstitialPlacements);
     gameplay.gameplayManager.peers.ads = &handler;
-    interface.AddScreens([this](Node& canvas) { BuildMissingAdPopups(canvas, noAdState, noConnectionState); });
+    interface.AddScreens([this, &gameplay](Node& canvas) {
+        BuildMissingAdPopups(canvas, noAdState, noConnectionState);
+        gameplay.screen->safeArea.Add<GameplaySafeArea>([this] { return handler.GetBannerHeight(kCanvasHeight); });
+    });
 }
 
 } // namespace zolvane

@@ -29,7 +29,7 @@ Themes::Themes(Engine& engine, Framework& framework, Interface& interface, Gamep
 
     interface.AddScreens([this, &interface, &gameplay](Node& canvas) {
         AddLivingBackground(gameplay.screen.value().background, handler);
-        BuildThemesScreen(canvas, interface.states.themes, handler, tabId);
+        BuildThemesScreen(canvas, interface.states.themes, interface.states.home, handler, tabId);
     });
 }
 

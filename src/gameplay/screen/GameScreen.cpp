@@ -16,21 +16,20 @@ namespace {
 constexpr Vec2 kTopBarPosition{0, kTopLeftButton.y};
 constexpr Vec2 kTopBarSize{1080, 200};
 constexpr Vec2 kRestartPosition{-306, kTopLeftButton.y};
-constexpr Vec2 kBoardPosition{0, 196};
-constexpr Vec2 kBoardSize{1024, 1400};
-constexpr Vec2 kTankPosition{0, -660};
-constexpr Vec2 kPowerUpsBarPosition{0, -902};
+constexpr Insets kSafeAreaMargins{.bottom = 150};
+constexpr Insets kBoardMargins{28, 274, 28, 516};
+/// These two are from the bottom of the safe area.
+constexpr Vec2 kTankPosition{0, 360};
+constexpr Vec2 kPowerUpsBarPosition{0, 118};
 constexpr Vec2 kPowerUpsBarSize{1080, 200};
-constexpr Vec2 kBannerMarginPosition{0, -1090};
-constexpr Vec2 kBannerMarginSize{1080, 160};
 
 /// Shows each block's thickness, and lifts each layer a little.
 constexpr Vec3 kBoardLean{15, 0, 0};
 /// How far beyond the window's edges tiles wait unseen, whatever its shape.
 constexpr Vec2 kOffScreen{200, 520};
 
-Node& AddTilesContainer(Node& stage) {
-    Node& container = stage.AddChild("BoardArea", kBoardPosition, kBoardSize).AddChild("Tiles").Stretch();
+Node& AddTilesContainer(Node& safeArea) {
+    Node& container = safeArea.AddChild("BoardArea").Stretch(kBoardMargins).AddChild("Tiles").Stretch();
     container.SetLocalEuler(kBoardLean).Add<DepthSorter>();
     return container;
 }
@@ -67,10 +66,10 @@ GameScreen BuildGameScreen(Node& canvas, const GameScreenReferences& references)
 
     Node& topBar = stage.AddChild("TopBar", kTopBarPosition, kTopBarSize);
     AddControls(stage, references.gameState.GetSystem(), references.gameplayManager);
-    Node& tankRoot = stage.AddChild("Tank", kTankPosition, kTankSize);
-    Node& powerUpsBar = stage.AddChild("PowerUpsBar", kPowerUpsBarPosition, kPowerUpsBarSize);
-    Node& bannerMargin = stage.AddChild("BannerMargin", kBannerMarginPosition, kBannerMarginSize);
-    Node& container = AddTilesContainer(stage);
+    Node& safeArea = stage.AddChild("SafeArea").Stretch(kSafeAreaMargins);
+    Node& tankRoot = safeArea.AddChild("Tank", kTankPosition, kTankSize, Anchors::Bottom());
+    Node& powerUpsBar = safeArea.AddChild("PowerUpsBar", kPowerUpsBarPosition, kPowerUpsBarSize, Anchors::Bottom());
+    Node& container = AddTilesContainer(safeArea);
     auto& matchEffects = stage.AddChild("MatchEffects").Add<MatchEffectPool>();
     UIView_Tank& tank = BuildTank(tankRoot, matchEffects, references.boardManager, references.gameplayManager);
 
@@ -90,9 +89,9 @@ GameScreen BuildGameScreen(Node& canvas, const GameScreenReferences& references)
             .background = background,
             .stage = stage,
             .topBar = topBar,
+            .safeArea = safeArea,
             .tank = tank,
             .powerUpsBar = powerUpsBar,
-            .bannerMargin = bannerMargin,
             .board = board,
             .messages = AddForeground(stage, "Messages"),
             .tutorial = AddForeground(stage, "Tutorial")};

@@ -21,10 +21,10 @@ struct GameScreen {
     /// Level with the back and restart buttons, which take its left 290 units. The board view hides it on the first
     /// level, as it does the power-up bar.
     Node& topBar;
+    /// The stage above the banner. The next three follow its bottom edge.
+    Node& safeArea;
     UIView_Tank& tank;
     Node& powerUpsBar;
-    /// The strip at the bottom that is kept clear for the banner.
-    Node& bannerMargin;
     UIView_Board& board;
     /// These two fill the stage, in front of every tile.
     Node& messages;

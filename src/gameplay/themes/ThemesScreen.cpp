@@ -5,11 +5,12 @@
 #include "framework/look/PopIn.h"
 #include "framework/look/Screens.h"
 #include "framework/look/ScrollList.h"
-#include "framework/ui/UISystem.h"
 #include "gameplay/themes/LivingBackground.h"
 #include "gameplay/themes/ThemeBackgroundViews.h"
 #include "gameplay/themes/UIToggle_Theme.h"
 #include "gameplay/themes/UIView_ThemesTab.h"
+#include "shell/helpers/UI_BackScreenButton.h"
+#include "shell/helpers/UI_ScrollRectNormalizer.h"
 
 namespace zolvane {
 
@@ -100,6 +101,7 @@ ScrollView& AddChoices(Node& page, ThemeType type, ThemesHandler& themesHandler)
     ScrollView& list = AddScrollGrid(
         page, kListPosition, kListSize,
         {.columns = layout.columns, .cellSize = layout.size, .spacing = Vec2(36), .padding = Insets::All(kRimMargin)});
+    list.GetNode().Add<UI_ScrollRectNormalizer>(list);
     auto& group = list.Content().Add<ToggleGroup>();
     for (int id = 0; id <= (isFace ? ThemesHandler::MaxTileFaceId : ThemesHandler::MaxBackgroundId); ++id)
         AddCard(list.Content(), layout, type, id, themesHandler).SetGroup(group);
@@ -123,14 +125,15 @@ void AddTab(Node& stage, ThemeType type, const char* name, ThemesHandler& themes
 
 } // namespace
 
-void BuildThemesScreen(Node& canvas, UIStateBase& state, ThemesHandler& themesHandler, IntVariable& tabIdVariable) {
+void BuildThemesScreen(Node& canvas, UIStateBase& state, UIState& homeState, ThemesHandler& themesHandler,
+                       IntVariable& tabIdVariable) {
     ScreenFrame screen = AddScreen(canvas, state);
     Node& background = screen.root.AddChild("Background").Stretch();
     background.SetSiblingIndex(0);
     background.Add<HitArea>();
     AddLivingBackground(background, themesHandler);
 
-    AddBackButton(screen.stage).OnClick.Subscribe(&state.GetSystem(), &UISystem::OnBack_Screen);
+    AddBackScreenButton(screen.stage, homeState);
     AddLabel(screen.stage, "themes", {0, kTopLeftButton.y}, {640, 130}, styles::Title());
     AddTab(screen.stage, ThemeType::Face, "tab_tiles", themesHandler, tabIdVariable);
     AddTab(screen.stage, ThemeType::Background, "tab_backgrounds", themesHandler, tabIdVariable);

@@ -3,7 +3,7 @@
 #include "framework/look/Pictures.h"
 #include "framework/look/Screens.h"
 #include "framework/ui/BackKey.h"
-#include "framework/ui/UISystem.h"
+#include "shell/helpers/UIBehaviour_CustomPassivePopup.h"
 
 namespace zolvane {
 
@@ -11,13 +11,13 @@ namespace {
 
 /// The name is that of its illustration and its title, and begins that of its text.
 void BuildMissingAdPopup(Node& canvas, UIStatePopup& state, const std::string& name) {
-    PopupFrame popup = AddPopup(canvas, state, {.title = name, .size = {880, 1030}});
+    PopupFrame popup = AddPopup(canvas, state, {.title = name, .size = {880, 1030}, .close = CloseButton::Custom});
     AddPicture(popup.body, LoadSprite("ui/popups", name), {0, 190});
     AddLabel(popup.body, name + "_text", {0, -135}, {700, 220}, styles::Body());
-    AddPillButton(popup.body, kNextControl, {0, -350}, {.text = "ok"}).OnClick.Subscribe(popup.body, [&state] {
-        state.GetSystem().OnBack();
-    });
-    popup.Finish();
+    PillButton& ok = AddPillButton(popup.body, kNextControl, {0, -350}, {.text = "ok"});
+    auto& behaviour = popup.Finish<UIBehaviour_CustomPassivePopup>();
+    ok.OnClick.Subscribe(&behaviour, &UIBehaviour_CustomPassivePopup::Close);
+    popup.close.OnClick.Subscribe(&behaviour, &UIBehaviour_CustomPassivePopup::Close);
 }
 
 } // namespace
