@@ -4,11 +4,25 @@
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Interface.h"
 #include "engine/Engine.h"
+#include "shell/settings/UIBehaviour_Languages.h"
+#include "shell/settings/UIBehaviour_Settings.h"
+#include "shell/settings/UIBehaviour_Support.h"
 
 namespace zolvane {
 
-Player::Player(Engine& engine, Framework& framework, Interface&, Gameplay& gameplay)
-    : settingsDefaults(engine.assets),
+Player::Player(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay)
+    : data({
+          .playerLevelVariable = framework.playerLevel,
+          .playerDisplayedLevelVariable = displayedLevel,
+          .attributionDataVariable = framework.attributionData,
+          .cachedAttributionDataVariable = cachedAttribution,
+          .debugAttributionDataVariable = debugAttribution,
+          .quillmoreAutoInitializer = framework.initializer,
+          .remoteConfigSystem = framework.remoteConfig,
+          .preferences = engine.preferences,
+          .application = engine.application,
+      }),
+      settingsDefaults(engine.assets),
       settings({
           .settingsVariables = {{Settings::Sounds, framework.soundsSetting},
                                 {Settings::Music, framework.musicSetting},
@@ -19,9 +33,22 @@ Player::Player(Engine& engine, Framework& framework, Interface&, Gameplay& gamep
           .onSystemsInitialized = framework.initializer.MainInitHandled,
           .isFirstGameCondition = framework.isFirstGame,
           .settingsDefaultsConfig = settingsDefaults,
-      }) {
-    framework.gameData.Add(dragAndDropSetting);
+      }),
+      supportState(interface.uiSystem, "Support") {
+    framework.gameData.Add(cachedAttribution, debugAttribution, dragAndDropSetting);
     framework.remoteConfig.Add(settingsDefaults);
+
+    interface.AddScreens([this, &framework, &gameplay, &states = interface.states](Node& canvas) {
+        BuildSettingsScreen(canvas, states.settings,
+                            {.settingsHandler = settings,
+                             .autoCompleteConfig = gameplay.autoCompleteConfig,
+                             .supportForm = framework.support,
+                             .playerLevelVariable = framework.playerLevel,
+                             .languagesState = states.languages,
+                             .supportState = supportState});
+        BuildLanguagesScreen(canvas, states.languages, framework.language);
+        BuildSupportScreen(canvas, supportState, framework.support);
+    });
 }
 
 } // namespace zolvane

@@ -39,10 +39,15 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Flush() {
-    if (_file && !_changedKeys.empty() && !_file->Write(_values, _changedKeys))
+    if (_file && !_isSealed && !_changedKeys.empty() && !_file->Write(_values, _changedKeys))
         return false;
     _changedKeys.clear();
     return true;
+}
+
+void Preferences::FlushAndSeal() {
+    Flush();
+    _isSealed = true;
 }
 
 } // namespace zolvane

@@ -35,11 +35,14 @@ public:
     /// Writes every change, or none; once it returns true they survive the process being killed. On failure it logs
     /// an error and keeps the changes for the next flush.
     bool Flush();
+    /// The last flush of this run: later changes stay in memory.
+    void FlushAndSeal();
 
 private:
     Values _values;
     std::set<std::string> _changedKeys;
     std::unique_ptr<PreferencesFile> _file;
+    bool _isSealed = false;
 };
 
 } // namespace zolvane

@@ -72,6 +72,10 @@ Rect Text::Bounds() const {
     return LaidOut().layout.bounds;
 }
 
+Vec2 Text::EndPosition() const {
+    return LaidOut().layout.end;
+}
+
 float Text::FontSize() const {
     return LaidOut().layout.fontSize;
 }

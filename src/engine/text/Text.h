@@ -39,6 +39,8 @@ public:
     float LineHeight() const { return _style.size * _style.lineSpacing; }
     /// Where its lines lie in the node's space.
     Rect Bounds() const;
+    /// Where a caret after its last character goes, in the node's space.
+    Vec2 EndPosition() const;
     /// The style's size, or less if it has shrunk to fit.
     float FontSize() const;
 

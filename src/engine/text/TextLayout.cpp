@@ -133,6 +133,7 @@ void Place(const Block& block, const TextStyle& style, const Rect& box, TextLayo
         PlaceLine(line, {left, baseline}, layout);
         layout.bounds.min.x = std::min(layout.bounds.min.x, left);
         layout.bounds.max.x = std::max(layout.bounds.max.x, left + width);
+        layout.end = {line.paragraph->isRightToLeft ? left : left + width, top - height + lineHeight / 2};
         baseline -= lineHeight;
     }
 }
@@ -144,8 +145,12 @@ float Limit(float length) {
 } // namespace
 
 TextLayout LayOut(const ShapedText& text, const TextStyle& style, const Rect& box) {
-    if (text.empty() || !(style.size > 0))
-        return {.bounds = Rect::Centred(box.At({ShareOnLeft(style.align, false), 0.5f}), {})};
+    if (text.empty() || !(style.size > 0)) {
+        const float spare = box.Size().y - style.lineSpacing * style.size;
+        const Vec2 start = box.At({ShareOnLeft(style.align, false), 0.5f});
+        return {.bounds = Rect::Centred(start, {}),
+                .end = start + Vec2(0, spare * (0.5f - ShareAbove(style.verticalAlign)))};
+    }
     const Vec2 room(Limit(box.Size().x), Limit(box.Size().y));
     const float minScale = std::clamp(style.minScale, kShrinkStep, 1.0f);
     TextLayout layout;

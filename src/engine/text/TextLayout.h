@@ -21,6 +21,8 @@ struct TextLayout {
     float fontSize = 0;
     /// The room that the lines take.
     Rect bounds;
+    /// Where its last line ends, at half that line's height.
+    Vec2 end{0, 0};
     /// It does not fit even at its smallest size.
     bool overflows = false;
 };

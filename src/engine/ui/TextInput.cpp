@@ -86,7 +86,7 @@ void TextInput::TakeFocus() {
 void TextInput::SetFocused(bool focused) {
     if (std::exchange(_isFocused, focused) == focused)
         return;
-    _replacesOnTyping = focused;
+    _replacesOnTyping = focused && replacesOnTap;
     _sinceEdit = {};
     RefreshViews();
     if (!focused)
@@ -109,7 +109,7 @@ void TextInput::RefreshViews() {
         return;
     _caret->SetActive(_isFocused && std::fmod(_sinceEdit / kBlinkPeriod, 1.0f) < 0.5f);
     if (_isFocused)
-        _caret->SetLocalPosition({_label.Bounds().At({1, 0.5f}), 0});
+        _caret->SetLocalPosition({_label.EndPosition(), 0});
 }
 
 } // namespace zolvane

@@ -23,7 +23,6 @@ public:
 
     bool IsFocused() const { return _isFocused; }
 
-    /// The first typing after a tap replaces what the field held.
     void Type(std::string_view text);
     void EraseLast();
     /// Gives up the focus and raises `OnSubmit`.
@@ -31,6 +30,8 @@ public:
 
     /// In characters.
     std::size_t maxLength = 4096;
+    /// Whether the first typing after a tap replaces what the field held.
+    bool replacesOnTap = true;
 
     Signal<const std::string&> OnValueChanged;
     Signal<const std::string&> OnSubmit;

@@ -41,22 +41,36 @@ void BuildListOption(Node& face, const std::string& option, bool isSelected) {
     AddFieldLabel(face, Wording::Verbatim(option));
 }
 
+TextInput& AddInput(Node& node, std::string control, Wording placeholder, const Insets& margins,
+                    const TextStyle& style) {
+    AddBacking(node, CommonSprite("text_field"));
+    Image& rim = AddBacking(node, CommonSprite("text_field_focused"));
+    auto& hint = node.AddChild("Placeholder").Stretch(margins).Add<Label>(std::move(placeholder), style);
+    hint.color.a = 0.45f;
+    auto& label = node.AddChild("Label").Stretch(margins).Add<Label>(Wording(), style);
+    Image& caret = AddPicture(label.GetNode(), {}, {}, {4, 48});
+    caret.color = palette::kJadeInk;
+
+    auto& field = node.Add<TextInput>(std::move(control), label);
+    field.SetViews(&hint.GetNode(), &caret.GetNode());
+    node.Add<FocusRim>(field, rim);
+    return field;
+}
+
 } // namespace
 
 TextInput& AddTextField(Node& parent, std::string control, Vec2 position, float width, Wording placeholder) {
     Node& node = parent.AddChild(control, position, {width, kFieldHeight});
-    AddBacking(node, CommonSprite("text_field"));
-    Image& rim = AddBacking(node, CommonSprite("text_field_focused"));
-    Label& hint = AddFieldLabel(node, std::move(placeholder));
-    hint.color.a = 0.45f;
-    Label& label = AddFieldLabel(node, {});
-    Image& caret = AddPicture(label.GetNode(), {}, {}, {4, 48});
-    caret.color = palette::kJadeInk;
+    return AddInput(node, std::move(control), std::move(placeholder), {kTextMargin, 0, kTextMargin, 4}, kFieldStyle);
+}
 
-    auto& field = node.Add<TextInput>(control, label);
-    field.SetViews(&hint.GetNode(), &caret.GetNode());
-    node.Add<FocusRim>(field, rim);
-    return field;
+TextInput& AddTextArea(Node& parent, std::string control, Vec2 position, Vec2 size, Wording placeholder) {
+    TextStyle style = styles::Aligned(TextAlign::Reading, styles::Body(kFieldStyle.size));
+    style.verticalAlign = VerticalAlign::Top;
+    Node& node = parent.AddChild(control, position, size);
+    TextInput& area = AddInput(node, std::move(control), std::move(placeholder), Insets::All(kTextMargin), style);
+    area.replacesOnTap = false;
+    return area;
 }
 
 Dropdown& AddDropdown(Node& parent, std::string control, Vec2 position, float width) {
