@@ -12,12 +12,13 @@ namespace zolvane {
 namespace {
 
 constexpr Seconds kBlinkPeriod = 1s;
-/// More than any field has room for.
+/// More than any field of one line has room for.
 constexpr std::size_t kMaxShown = 96;
 
 /// Shows as much of the text's end as the label has room for.
 void ShowEnd(Text& label, std::u32string_view text) {
-    text.remove_prefix(text.size() - std::min(text.size(), kMaxShown));
+    if (!label.Style().wrap)
+        text.remove_prefix(text.size() - std::min(text.size(), kMaxShown));
     label.SetText(EncodeUtf8(text));
     while (text.size() > 1 && label.Overflows()) {
         text.remove_prefix(1);
@@ -29,7 +30,6 @@ void ShowEnd(Text& label, std::u32string_view text) {
 
 TextInput::TextInput(Node& node, std::string name, Text& label) : HitArea(node, std::move(name)), _label(label) {
     TextStyle style = label.Style();
-    style.wrap = false;
     style.richText = false;
     label.SetStyle(style);
     SetText({});

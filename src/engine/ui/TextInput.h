@@ -8,7 +8,7 @@ namespace zolvane {
 
 class Text;
 
-/// A field of one line. A tap gives it the focus; it is edited at its end.
+/// A field of one paragraph, which wraps if its label does. A tap gives it the focus; it is edited at its end.
 class TextInput : public HitArea {
 public:
     /// The label, on this node or below it, shows what is typed.

@@ -3,6 +3,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Input.h"
 #include "framework/conditions/Condition_IsFirstGame.h"
 #include "framework/remote/BoolVariable_Configurable.h"
@@ -15,6 +18,14 @@ namespace {
 constexpr Logger kLoadingLog{"Loading"};
 constexpr Seconds kActivationDelay = 0.35s;
 constexpr Seconds kLongestThemesWait = 5s;
+constexpr Seconds kSplashFade = 0.5s;
+
+/// Lets a picture of the outgoing scene melt away, so that the window never shows empty while the first screen opens.
+void FadeOutOver(Scene& overlay, Scene& outgoing) {
+    Node& node = overlay.CanvasRoot().AddChild("Afterimage").Stretch();
+    auto& picture = node.Add<Image>(Renderer::Current().Capture(outgoing));
+    Tween::Fade(picture, 0, kSplashFade).SetEase(Ease::InQuad).OnComplete([&node] { node.Destroy(); });
+}
 
 } // namespace
 
@@ -37,6 +48,8 @@ Task<> LoadingManager::LoadYourAsyncScene() {
 
     const std::shared_ptr<SceneLoad> load = _references.scenes.LoadInBackground("Main", _references.buildMainScene);
     co_await Delay(kActivationDelay);
+    co_await Until([&load] { return load->isBuilt; });
+    FadeOutOver(_references.scenes.Overlay(), GetNode().GetScene());
     load->allowActivation = true;
 }
 

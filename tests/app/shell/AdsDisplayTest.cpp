@@ -70,7 +70,7 @@ TEST_F(AdsDisplayTest, OnlyListedInterstitialsShowAndNoneBeforeTheFirstLevel) {
     GetGameplay().gameplayManager.LeaveGameplay();
     CloseAdAfter(3.2s);
     EXPECT_EQ(GetGame().ads.totalInterstitialsShown.Value(), 2);
-    EXPECT_THAT(Sent("SHOWN", "placement"), ElementsAre("level_restore_daily", "level_quit_progression"));
+    EXPECT_THAT(Sent("ad_shown", "placement"), ElementsAre("level_restore_daily", "level_quit_progression"));
 }
 
 TEST_F(AdsDisplayTest, OnlyRewardedAdsWatchedToTheEndAreCountedByDay) {

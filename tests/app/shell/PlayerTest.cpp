@@ -26,6 +26,7 @@ TEST_F(FirstLaunchTest, FollowsTheRemoteValuesWhichLaterLaunchesIgnore) {
     SetRemoteValues(R"({"first_launch_to_gameplay": true, "settings_defaults": {"sounds": true}})");
     Start();
     WaitForState("Game");
+    Await("the level", [this] { return Board().TileCount() > 0; });
     WaitForInput();
     EXPECT_THAT(Sent("level_start", "start_source"), ElementsAre("home"));
     EXPECT_THAT(Sent("level_start", "sounds"), ElementsAre("true"));
