@@ -37,7 +37,7 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 
 TEST_F(ControlsTest, AFieldTakesTypingOnlyWhileItHasTheFocus) {
     Node& node = canvas.AddChild("Field", {}, {300, 100});
-    auto& label = node.Add<Text>();
+    auto& label = node.Add<Text>("", TextStyle{.wrap = false});
     auto& field = node.Add<TextInput>("field", label);
     std::vector<std::string> submitted;
     field.OnSubmit.Subscribe(owner, [&](const std::string& text) { submitted.push_back(text); });
