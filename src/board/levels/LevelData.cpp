@@ -17,7 +17,6 @@ using LevelLine::Split;
 
 namespace {
 
-constexpr size_t kSeedsField = 1;
 constexpr size_t kFacesField = 2;
 constexpr size_t kFirstGroupField = 3;
 
@@ -65,7 +64,9 @@ void LevelData::ParseLevelData(LevelObjective objective) {
     const std::vector<std::string_view> fields = Split(_rawData, '|');
     if (fields.size() <= kFacesField)
         throw LevelError(Id, "it has no cells");
-    ParseSeed(fields[kSeedsField], objective);
+    Seed = StoredSeed(SeedSlot(Difficulty, objective));
+    if (Seed == kNoSeed)
+        Seed = DrawSeed();
 
     for (const std::string_view entry : Split(fields[kFacesField], ';'))
         if (const std::optional<int> tileId = ParseInt(entry))
@@ -92,13 +93,19 @@ int LevelData::ParseNumber(std::string_view text, std::string_view what) const {
     return *number;
 }
 
-void LevelData::ParseSeed(std::string_view field, LevelObjective objective) {
-    const std::vector<std::string_view> seeds = Split(field, ',');
-    const int index =
-        static_cast<int>(Difficulty) + (objective == LevelObjective::frozen_tiles ? kFrozenSeedsOffset : 0);
-    Seed = index >= 0 && index < std::ssize(seeds) ? ParseNumber(seeds[index], "seed") : kNoSeed;
-    if (Seed == kNoSeed)
-        Seed = RandomRange(0, kDrawnSeedLimit);
+int LevelData::SeedSlot(LevelDifficulty difficulty, LevelObjective objective) {
+    return static_cast<int>(difficulty) + (objective == LevelObjective::frozen_tiles ? kFrozenSeedsOffset : 0);
+}
+
+int LevelData::DrawSeed() {
+    return RandomRange(0, kDrawnSeedLimit);
+}
+
+int LevelData::StoredSeed(int slot) const {
+    const std::vector<std::string_view> seeds = LevelLine::SeedsOf(_rawData);
+    // The simulator ends its list with a comma.
+    const bool isOpen = slot < 0 || slot >= std::ssize(seeds) || seeds[slot].empty();
+    return isOpen ? kNoSeed : ParseNumber(seeds[slot], "seed");
 }
 
 void LevelData::ParseLayer(std::string_view field, int layer) {

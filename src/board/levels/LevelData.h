@@ -35,6 +35,12 @@ public:
 
     LevelData(std::string line, LevelDifficulty difficulty);
 
+    /// Which of a line's seeds serves that game.
+    static int SeedSlot(LevelDifficulty difficulty, LevelObjective objective);
+    static int DrawSeed();
+    /// What the line holds in that slot: -1 also where it is empty or missing. Throws `LevelError`.
+    int StoredSeed(int slot) const;
+
     /// The objective only picks the seed: levels with ice have seeds of their own.
     void ParseLevelData(LevelObjective objective);
 
@@ -94,7 +100,6 @@ public:
 private:
     void Clear();
     int ParseNumber(std::string_view text, std::string_view what) const;
-    void ParseSeed(std::string_view field, LevelObjective objective);
     void ParseLayer(std::string_view field, int layer);
     float Extent(int axis) const;
 

@@ -19,6 +19,9 @@ enum class LevelDifficulty {
     MediumEasy2 = 6,
 };
 
+/// Without `Unknown`.
+inline constexpr int kDifficultyCount = 7;
+
 /// Spelled as remote configuration and analytics spell them.
 enum class LevelObjective {
     unknown = 0,

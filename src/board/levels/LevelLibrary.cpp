@@ -65,6 +65,13 @@ std::vector<std::string> LevelLibrary::GetLevelsInBucket(int bucket) const {
     return lines;
 }
 
+std::vector<std::string> LevelLibrary::GetAllLevels() const {
+    std::vector<std::string> lines = GetSpecificLevels();
+    for (const auto& [bucket, data] : _buckets)
+        std::ranges::move(GetLevelsInBucket(bucket), std::back_inserter(lines));
+    return lines;
+}
+
 std::optional<std::string> LevelLibrary::GetLevel(int bucket, int currentId) const {
     const std::optional<std::string> specific = FindLine(GetSpecificLevels(), currentId);
     return specific ? specific : FindLine(GetLevelsInBucket(bucket), currentId);
@@ -85,9 +92,7 @@ std::vector<std::string> LevelLibrary::GetAllLevelIDs() const {
 }
 
 std::string LevelLibrary::GetLevelId(std::string_view currentId, bool next) const {
-    std::vector<std::string> ring = GetLevelsIds(GetSpecificLevels());
-    for (const auto& [bucket, data] : _buckets)
-        std::ranges::move(GetLevelsIds(GetLevelsInBucket(bucket)), std::back_inserter(ring));
+    const std::vector<std::string> ring = GetLevelsIds(GetAllLevels());
     if (ring.empty())
         return std::string(currentId);
 

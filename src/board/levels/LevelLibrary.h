@@ -45,6 +45,8 @@ public:
 
     std::vector<std::string> GetSpecificLevels() const;
     std::vector<std::string> GetLevelsInBucket(int bucket) const;
+    /// The specific levels, then the buckets in order.
+    std::vector<std::string> GetAllLevels() const;
     /// A specific level of that id goes before the bucket's.
     std::optional<std::string> GetLevel(int bucket, int currentId) const;
 
@@ -52,7 +54,7 @@ public:
     static std::vector<std::string> GetLevelsIds(const std::vector<std::string>& lines);
     /// Those of the regular, daily and frozen families.
     std::vector<std::string> GetAllLevelIDs() const;
-    /// The next or previous level in a ring of the specific levels and then the buckets. `currentId` if there is none.
+    /// The next or previous level in a ring of all levels. `currentId` if there is none.
     std::string GetLevelId(std::string_view currentId, bool next) const;
 
 private:

@@ -11,6 +11,7 @@ using StringExtensions::Trim;
 
 namespace {
 
+constexpr size_t kSeedsField = 1;
 constexpr size_t kNumberDigits = 4;
 
 } // namespace
@@ -21,6 +22,24 @@ std::string GetId(std::string_view line) {
 
 std::string_view BucketText(std::string_view id) {
     return id.substr(0, id.size() - std::min(id.size(), kNumberDigits));
+}
+
+std::vector<std::string_view> SeedsOf(std::string_view line) {
+    const std::vector<std::string_view> fields = Split(line, '|');
+    if (fields.size() <= kSeedsField)
+        return {};
+    std::vector<std::string_view> seeds = Split(fields[kSeedsField], ',');
+    for (std::string_view& seed : seeds)
+        seed = StringExtensions::Trim(seed);
+    return seeds;
+}
+
+std::string WithSeeds(std::string_view line, const std::vector<int>& seeds) {
+    std::string field;
+    for (const int seed : seeds)
+        field += (field.empty() ? "" : ",") + std::to_string(seed);
+    const std::string_view old = Split(line, '|').at(kSeedsField);
+    return std::string(line).replace(old.data() - line.data(), old.size(), field);
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -20,6 +20,11 @@ std::string GetId(std::string_view line);
 /// The id without its last four characters.
 std::string_view BucketText(std::string_view id);
 
+/// The entries of the seeds field, trimmed.
+std::vector<std::string_view> SeedsOf(std::string_view line);
+/// The line, which must have a seeds field, with these in it.
+std::string WithSeeds(std::string_view line, const std::vector<int>& seeds);
+
 /// A whole decimal number, which may have a sign and blanks around it.
 std::optional<int> ParseInt(std::string_view text);
 /// Keeps the empty pieces.
