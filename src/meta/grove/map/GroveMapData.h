@@ -76,6 +76,7 @@ struct GroveMapData {
 
     /// Where the middle of the view may go.
     Edges cameraLimits{};
+    /// From back to front.
     std::vector<Area> areas;
     /// What lies flat on the ground, under all that stands.
     std::vector<Props> flat;
