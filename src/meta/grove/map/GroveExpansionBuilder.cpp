@@ -4,15 +4,14 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/AtlasCache.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/BoxCollider.h"
 #include "framework/look/Label.h"
-#include "framework/look/Layers.h"
 #include "framework/look/Pictures.h"
 #include "meta/grove/map/GroveMapLog.h"
 #include "meta/grove/map/GroveProps.h"
+#include "meta/grove/map/GroveSortingOrder.h"
 #include "meta/grove/map/HarmonyBuildingUnlock.h"
 #include "meta/grove/map/UIView_HarmonyGroveExpansion.h"
 
@@ -62,10 +61,10 @@ ParticleEffect UnlockPetals() {
 CanvasGroup& AddUnlockEffect(Node& parent, Vec2 position) {
     Node& effect = parent.AddChild("unlock effect", position).SetActive(false);
     Node& rays = effect.AddChild("rays");
-    rays.Add<Canvas>(Sorting{layers::kDefault, GroveMap::kDarkScreenOrder});
+    rays.Add<GroveSortingOrder>(GroveMap::kDarkScreenOrder);
     rays.Add<ParticleEmitter>(UnlockRays());
     Node& petals = effect.AddChild("petals");
-    petals.Add<Canvas>(Sorting{layers::kDefault, GroveMap::kEffectsOrder});
+    petals.Add<GroveSortingOrder>(GroveMap::kEffectsOrder);
     petals.Add<ParticleEmitter>(UnlockPetals());
     return effect.Add<CanvasGroup>();
 }
@@ -90,8 +89,10 @@ UIView_HarmonyGroveExpansion& BuildGroveExpansion(const GroveExpansionSite& site
     auto& skeleton = building.AddChild("skeleton").Add<Skeleton>(LoadExpansionSkeleton(data.id));
     auto& fill = building.AddChild("fill").Add<SpriteRenderer>(Sprite(), kUnlockGold.WithAlpha(0));
     fill.additive = true;
+    auto& lift = building.Add<GroveSortingOrder>(GroveMap::kUnlockedBuildingOrder);
+    lift.SetEnabled(false);
     auto& unlock = building.Add<HarmonyBuildingUnlock>(HarmonyBuildingUnlock::Parts{
-        .skeleton = building.Add<Canvas>(),
+        .lift = lift,
         .fillPhase = fill,
         .VFX = AddUnlockEffect(node, data.midPoint),
         .VFX_DarkScreen = site.darkScreen,

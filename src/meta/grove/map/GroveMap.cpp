@@ -5,11 +5,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasGroup.h"
-#include "framework/look/Layers.h"
 #include "framework/look/Pictures.h"
 #include "meta/grove/map/GroveBackdrop.h"
 #include "meta/grove/map/GroveExpansionBuilder.h"
 #include "meta/grove/map/GroveProps.h"
+#include "meta/grove/map/GroveSortingOrder.h"
 #include "meta/grove/map/MoveAndScale.h"
 #include "meta/grove/map/UIView_HarmonyGroveBackgroundArea.h"
 #include "meta/grove/map/UIView_HarmonyGroveClouds.h"
@@ -108,7 +108,7 @@ void AddAreaClouds(Node& root, const GroveMapData::Area& area, GroveProgress& gr
 
 CanvasGroup& AddDarkScreen(Node& root) {
     Node& node = root.AddChild("dark screen", {}, Vec2(kEndless)).SetActive(false);
-    node.Add<Canvas>(Sorting{layers::kDefault, GroveMap::kDarkScreenOrder});
+    node.Add<GroveSortingOrder>(GroveMap::kDarkScreenOrder);
     node.Add<Image>(Sprite(), kUnlockDarkness);
     return node.Add<CanvasGroup>();
 }

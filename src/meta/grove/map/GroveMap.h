@@ -27,7 +27,7 @@ struct GroveMapReferences {
 
 /// The garden, as the screen that shows it sees it.
 struct GroveMap {
-    // Sorting orders in the default layer. The garden itself is at 0.
+    // Sorting orders in the screen's layer. The garden itself is at 0.
     static constexpr int kDarkScreenOrder = 6;
     static constexpr int kUnlockedBuildingOrder = 7;
     /// For labels and effects that stand in the garden.

@@ -23,7 +23,7 @@ constexpr float kWoodJitter = 0.38f;
 constexpr float kWoodSway = 0.012f;
 constexpr float kSmallestTree = 0.9f;
 constexpr float kLargestTree = 1.35f;
-constexpr Color kWoodShade = Color::Hex(0xc4dcdc);
+constexpr Color kWoodShade = Color::Hex(0xe2eaf0);
 
 } // namespace
 

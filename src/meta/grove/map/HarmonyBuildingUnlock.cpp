@@ -1,12 +1,10 @@
 #include "meta/grove/map/HarmonyBuildingUnlock.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Sequence.h"
-#include "framework/look/Layers.h"
-#include "meta/grove/map/GroveMap.h"
+#include "meta/grove/map/GroveSortingOrder.h"
 
 namespace zolvane {
 
@@ -38,7 +36,7 @@ void HarmonyBuildingUnlock::ActivateDark() {
     _parts.VFX_DarkScreen.GetNode().SetActive(!_parts.isSpecial);
     _parts.VFX_DarkScreen.alpha = 0;
     Tween::Fade(_parts.VFX_DarkScreen, 1, kDarkFade);
-    _parts.skeleton.sorting = Sorting{layers::kDefault, GroveMap::kUnlockedBuildingOrder};
+    _parts.lift.SetEnabled(true);
 
     SpriteRenderer& fill = _parts.fillPhase;
     Tween::KillAll(fill);
@@ -56,7 +54,7 @@ void HarmonyBuildingUnlock::PlayVFX() {
 void HarmonyBuildingUnlock::DeactivateVFX() {
     _parts.VFX.GetNode().SetActive(false);
     _parts.VFX_DarkScreen.GetNode().SetActive(false);
-    _parts.skeleton.sorting.reset();
+    _parts.lift.SetEnabled(false);
 }
 
 } // namespace zolvane

@@ -6,16 +6,16 @@
 
 namespace zolvane {
 
-class Canvas;
 class CanvasGroup;
+class GroveSortingOrder;
 class SpriteRenderer;
 
 /// The moment a building is finished: the garden darkens round it, gold runs up it, and petals burst out.
 class HarmonyBuildingUnlock final : public Component {
 public:
     struct Parts {
-        /// Sorts the building.
-        Canvas& skeleton;
+        /// Puts the building above the dark screen.
+        GroveSortingOrder& lift;
         /// A golden likeness, drawn over the building.
         SpriteRenderer& fillPhase;
         CanvasGroup& VFX;

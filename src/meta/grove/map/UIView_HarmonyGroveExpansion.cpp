@@ -35,9 +35,16 @@ constexpr float kMinBounceShare = 0.1f;
 /// Lets the screen open before the art that is out of sight is decoded.
 constexpr Seconds kInitializeDelay = 1s;
 
-/// The first erosion amount of a curve shows nothing, and its last one everything.
+/// The eroding edge starts below a picture and ends above it. Between these it is on the picture, so that the first and
+/// the last tiles both show.
+constexpr float kFirstRevealed = 0.17f;
+constexpr float kLastRevealed = 0.88f;
+
 float RevealedAt(float unlockValue, const EasePoints& erosion) {
-    return InverseLerp(erosion.front(), erosion.back(), UIView_HarmonyGroveExpansion::CustomEase(unlockValue, erosion));
+    if (unlockValue <= 0 || unlockValue >= 1)
+        return Clamp01(unlockValue);
+    const float amount = UIView_HarmonyGroveExpansion::CustomEase(unlockValue, erosion);
+    return Lerp(kFirstRevealed, kLastRevealed, InverseLerp(erosion.front(), erosion.back(), amount));
 }
 
 } // namespace
