@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/wiring/Ads.h"
 #include "app/wiring/Analytics.h"
+#include "app/wiring/Collection.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Guidance.h"
@@ -44,6 +45,7 @@ public:
     PowerUpsWiring powerUps{engine, framework, interface, gameplay, analytics, ads};
     Guidance guidance{engine, framework, interface, gameplay, analytics, ads, powerUps};
     Home home{engine, framework, interface, gameplay, analytics};
+    Collection collection{interface, themes, home};
     Win win{engine, framework, interface, gameplay, rewards, analytics, ads};
 
 private:

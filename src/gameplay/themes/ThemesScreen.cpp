@@ -7,6 +7,7 @@
 #include "framework/look/ScrollList.h"
 #include "gameplay/themes/LivingBackground.h"
 #include "gameplay/themes/ThemeBackgroundViews.h"
+#include "gameplay/themes/ThemedScreen.h"
 #include "gameplay/themes/UIToggle_Theme.h"
 #include "gameplay/themes/UIView_ThemesTab.h"
 #include "shell/helpers/UI_BackScreenButton.h"
@@ -127,14 +128,8 @@ void AddTab(Node& stage, ThemeType type, const char* name, ThemesHandler& themes
 
 void BuildThemesScreen(Node& canvas, UIStateBase& state, UIState& homeState, ThemesHandler& themesHandler,
                        IntVariable& tabIdVariable) {
-    ScreenFrame screen = AddScreen(canvas, state);
-    Node& background = screen.root.AddChild("Background").Stretch();
-    background.SetSiblingIndex(0);
-    background.Add<HitArea>();
-    AddLivingBackground(background, themesHandler);
-
+    ScreenFrame screen = AddThemedScreen(canvas, state, themesHandler, "themes");
     AddBackScreenButton(screen.stage, homeState);
-    AddLabel(screen.stage, "themes", {0, kTopLeftButton.y}, {640, 130}, styles::Title());
     AddTab(screen.stage, ThemeType::Face, "tab_tiles", themesHandler, tabIdVariable);
     AddTab(screen.stage, ThemeType::Background, "tab_backgrounds", themesHandler, tabIdVariable);
     screen.Finish();
