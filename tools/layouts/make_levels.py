@@ -13,7 +13,7 @@ import handmade
 import lines
 import shapes
 import stacking
-from plan import BUCKETS
+from plan import BUCKETS, RESTACKED
 
 MEDALLIONS = 300
 # Medallions together come up as often as this many drawn shapes.
@@ -36,10 +36,13 @@ class Designer:
         chance = random.Random(bucket.id)
         names = set()
         for number in range(1, bucket.levels + 1):
-            name, layers = self._design(bucket, names, chance)
-            names.add(name)
-            codes = [map(lines.code_of, layer) for layer in stacking.in_line_order(layers, chance)]
-            yield name, lines.write(bucket.id * lines.IDS_PER_BUCKET + number, codes)
+            level_id = bucket.id * lines.IDS_PER_BUCKET + number
+            outline, layers = self._design(bucket, names, chance)
+            names.add(outline.name)
+            layers = stacking.in_line_order(layers, chance)
+            if level_id in RESTACKED:
+                layers = _restack(outline, bucket, random.Random(RESTACKED[level_id]))
+            yield outline.name, lines.write(level_id, [map(lines.code_of, layer) for layer in layers])
 
     def _design(self, bucket, shunned_names, chance):
         def wear(outline):
@@ -57,8 +60,16 @@ class Designer:
                 self._made.add(key)
                 self._name_uses[outline.name] += 1
                 self._outline_uses[outline] += 1
-                return outline.name, layers
+                return outline, layers
         raise SystemExit(f"No shape is left for bucket {bucket.id}")
+
+
+def _restack(outline, bucket, chance):
+    # It has been stacked once, so it can be again.
+    layers = None
+    while not layers:
+        layers = stacking.stack(outline, bucket, chance)
+    return stacking.in_line_order(layers, chance)
 
 
 def _suits(outline, bucket):

@@ -64,3 +64,6 @@ BUCKETS = [
     *_family("adventure", 600, 10, range(66, 121, 6)),
     *_family("adventure_frozen", 700, 8, range(72, 97, 6), ice=[3, 4, 4, 5, 5]),
 ]
+
+# Levels that `zolvane-levels` found wanting. Each is stacked anew from its number here; no other level changes.
+RESTACKED = {5040005: 1, 5080008: 4, 6020006: 3}
