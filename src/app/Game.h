@@ -4,6 +4,7 @@
 #include "app/wiring/Ads.h"
 #include "app/wiring/Analytics.h"
 #include "app/wiring/Collection.h"
+#include "app/wiring/Daily.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Guidance.h"
@@ -46,6 +47,7 @@ public:
     Guidance guidance{engine, framework, interface, gameplay, analytics, ads, powerUps};
     Home home{engine, framework, interface, gameplay, analytics};
     Collection collection{interface, themes, home};
+    Daily daily{framework, interface, gameplay, hud, analytics, themes, home, collection};
     Win win{engine, framework, interface, gameplay, rewards, analytics, ads};
 
 private:

@@ -8,6 +8,7 @@
 #include "gameplay/GameplayLog.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/UIView_Board.h"
+#include "meta/daily/DailyChallengeHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
@@ -216,9 +217,12 @@ void GameplayManager::FollowReloadedBoard() {
 
 void GameplayManager::RestartGame(std::string source) {
     BoardData& board = GetBoardData();
-    const GameStartParameters parameters = ParametersToReplay(board.GameType, std::move(source));
-    if (!IsBoardIdOffered())
+    GameStartParameters parameters = ParametersToReplay(board.GameType, source);
+    if (!IsBoardIdOffered()) {
         board.Id.clear();
+        if (board.IsDailyChallengeGame())
+            parameters = peers.dailyChallenge->GetNewGameParameters(peers.dailyChallenge->CurrentDate(), source);
+    }
     StartGame(parameters);
 }
 

@@ -15,6 +15,7 @@ namespace zolvane {
 class AdsDisplayHandler;
 class AnalyticsHandler;
 class BoardManager;
+class DailyChallengeHandler;
 class IAdventureLevels;
 class InputsHandler;
 class LevelData;
@@ -58,6 +59,7 @@ public:
 
     /// The handlers that are built after this one, because they use it. Their wiring fills these in.
     struct Peers {
+        DailyChallengeHandler* dailyChallenge = nullptr;
         AnalyticsHandler* analytics = nullptr;
         AdsDisplayHandler* ads = nullptr;
         const IAdventureLevels* adventureLevels = nullptr;

@@ -5,6 +5,7 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
+#include "meta/daily/DailyChallengeHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
@@ -74,6 +75,7 @@ void GameplayManager::CountWin() {
         _references.onGameCompletedEvent.Invoke();
     if (board.IsDailyChallengeGame()) {
         peers.analytics->SendFtueEvent("win_daily");
+        peers.dailyChallenge->OnLevelCompleted();
         return;
     }
 
