@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <limits>
+
 namespace zolvane {
 
 namespace {
@@ -34,6 +36,50 @@ void MergePlainBatches(std::vector<Batch>& batches) {
             batches[kept++] = batch;
     }
     batches.resize(kept);
+}
+
+/// A batch, and the pixels that each of the runs gathered in it may touch.
+struct PlacedBatch {
+    Batch batch;
+    std::vector<Rect> areas;
+
+    bool Touches(const Rect& area) const {
+        return std::ranges::any_of(areas, [&](const Rect& own) { return !own.Intersection(area).IsEmpty(); });
+    }
+};
+
+Rect AreaOf(const Batch& batch, const DrawList& list) {
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const std::uint32_t index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
+        const Vec2 pixel(list.vertices[index].x, list.vertices[index].y);
+        area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+    }
+    return area;
+}
+
+/// Lets a batch join an earlier one of its kind when it overlaps nothing drawn in between, so that a row of labelled
+/// buttons takes two draw calls rather than two each.
+void GatherSeparateBatches(DrawList& list) {
+    std::vector<PlacedBatch> placed;
+    for (const Batch& batch : list.batches) {
+        const Rect area = AreaOf(batch, list);
+        const auto stop = std::find_if(placed.rbegin(), placed.rend(), [&](const PlacedBatch& earlier) {
+            return earlier.batch.state == batch.state || earlier.Touches(area);
+        });
+        if (stop == placed.rend() || stop->batch.state != batch.state) {
+            placed.push_back({batch, {area}});
+            continue;
+        }
+        const auto own = list.indices.begin() + batch.firstIndex;
+        std::rotate(list.indices.begin() + stop->batch.firstIndex + stop->batch.indexCount, own,
+                    own + batch.indexCount);
+        stop->batch.indexCount += batch.indexCount;
+        stop->areas.push_back(area);
+        for (auto passed = placed.rbegin(); passed != stop; ++passed)
+            passed->batch.firstIndex += batch.indexCount;
+    }
+    list.batches.resize(placed.size());
+    std::ranges::transform(placed, list.batches.begin(), &PlacedBatch::batch);
 }
 } // namespace
 
@@ -85,6 +131,7 @@ void BuildBatches(std::span<const DrawRequest> requests, std::span<const DrawOrd
         append(request, 0, request.indexCount);
     }
     MergePlainBatches(list.batches);
+    GatherSeparateBatches(list);
 }
 
 } // namespace zolvane

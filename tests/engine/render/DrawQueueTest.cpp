@@ -54,6 +54,18 @@ TEST_F(DrawQueueTest, ALeaningBoardPaintsEachLayersShadowsBeforeItsTilesAndKeeps
     EXPECT_THAT(PaintedTags(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+TEST_F(DrawQueueTest, GathersShapesOfOneTextureUnlessSomethingBetweenOverlapsThem) {
+    const Sprite other = Stripes({kWhite});
+    AddSquare({-400, 800}).Add<Image>(white, Tag(1));
+    AddSquare({-400, 800}).Add<Image>(other, Tag(3));
+    AddSquare({400, -800}).Add<Image>(white, Tag(2));
+    AddSquare({400, -800}).Add<Image>(other, Tag(4));
+    AddSquare({-400, 800}).Add<Image>(white, Tag(5));
+
+    EXPECT_THAT(PaintedTags(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(Draw(renderer).DrawCalls(), 3);
+}
+
 TEST_F(DrawQueueTest, LeavesOutWhatCannotBeSeen) {
     AddSquare({0, 1400}).Add<Image>(white, Tag(1));
     AddSquare().Add<Image>(white, Tag(2).WithAlpha(0));
