@@ -14,6 +14,7 @@
 #include "app/wiring/Player.h"
 #include "app/wiring/PowerUpsWiring.h"
 #include "app/wiring/Rewards.h"
+#include "app/wiring/RiverRace.h"
 #include "app/wiring/Services.h"
 #include "app/wiring/Themes.h"
 #include "app/wiring/TileViews.h"
@@ -49,6 +50,7 @@ public:
     Collection collection{interface, themes, home};
     Daily daily{framework, interface, gameplay, hud, analytics, themes, home, collection};
     Win win{engine, framework, interface, gameplay, rewards, analytics, ads};
+    RiverRace riverRace{engine, framework, interface, gameplay, rewards, home, win};
 
 private:
     Task<> BuildLoadingScene(Scene& scene);

@@ -8,6 +8,7 @@
 #include "app/wiring/PowerUpsWiring.h"
 #include "engine/Engine.h"
 #include "gameplay/nomoves/NoMovesScreen.h"
+#include "gameplay/screen/UIButton_RestartGame.h"
 #include "gameplay/screen/UIView_GameplayReady.h"
 #include "gameplay/tutorial/TutorialBuilder.h"
 
@@ -34,6 +35,8 @@ Guidance::Guidance(Engine& engine, Framework& framework, Interface& interface, G
         gameplayReady = &gameplay.screen->stage.Add<UIView_GameplayReady>(UIView_GameplayReady::References{
             .uiGameplayTutorial = BuildTutorial(*gameplay.screen, tutorialReferences),
             .boardManager = gameplay.boardManager,
+            .gameplayManager = gameplay.gameplayManager,
+            .completedLevelsInSessionVariable = gameplay.completedLevelsInSession,
             .inputsHandler = gameplay.inputs,
             .onTryShowSpecialAdOffersEvent = tryShowSpecialAdOffers,
             .onGameplayReadyEvent = gameplay.gameplayReady,
@@ -50,8 +53,9 @@ Guidance::Guidance(Engine& engine, Framework& framework, Interface& interface, G
         .adsDisplayHandler = ads.handler,
         .gameState = interface.states.game,
     };
-    interface.AddScreens([this, &interface, &powerUps, noMovesReferences](Node& canvas) {
+    interface.AddScreens([this, &interface, &gameplay, &powerUps, noMovesReferences](Node& canvas) {
         noMoves = &BuildNoMovesScreen(canvas, interface.states.noMoves, *powerUps.buttons, noMovesReferences);
+        gameplay.screen->restartButton.noMovesScreen = noMoves;
     });
 }
 

@@ -19,6 +19,7 @@ class DailyChallengeHandler;
 class IAdventureLevels;
 class InputsHandler;
 class LevelData;
+class RiverRaceSystem;
 class LevelsReader;
 class UIStateBase;
 class UISystem;
@@ -62,6 +63,7 @@ public:
         DailyChallengeHandler* dailyChallenge = nullptr;
         AnalyticsHandler* analytics = nullptr;
         AdsDisplayHandler* ads = nullptr;
+        RiverRaceSystem* riverRace = nullptr;
         const IAdventureLevels* adventureLevels = nullptr;
     };
 
@@ -76,6 +78,8 @@ public:
     /// Restores the player's progression level if it can be, or else starts it.
     void PlayProgression(std::string source);
     void RestartGame(std::string source);
+    /// Whether a restart would put the player out of a river race.
+    bool IsRacing() const;
     void LeaveGameplay();
 
     /// The board has been dealt, and play begins.

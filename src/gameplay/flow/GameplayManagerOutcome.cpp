@@ -1,5 +1,6 @@
 // The part of GameplayManager that decides how a level ends.
 #include "engine/core/Waits.h"
+#include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UIState.h"
 #include "framework/util/ListExtensions.h"
 #include "gameplay/board/BoardManager.h"
@@ -83,9 +84,15 @@ void GameplayManager::CountWin() {
     if (isProgression)
         peers.analytics->SendFtueLevelEvent("win_level_");
     Increment(_references.completedLevelsInSessionVariable);
+    if (isProgression)
+        peers.riverRace->OnGameWon();
     _references.winState.Activate();
     if (isProgression)
         Increment(_references.playerLevelVariable);
+}
+
+bool GameplayManager::IsRacing() const {
+    return GetBoardData().IsProgressionGame() && peers.riverRace->IsInProgress();
 }
 
 bool GameplayManager::IsWinPending() const {

@@ -42,12 +42,14 @@ std::map<NoMovesOffer, NoMovesLayout::OfferButton> AddOffers(Node& content) {
 
 NoMovesLayout::NoMovesLayout(Node& stage)
     : iconSmall(LoadSprite("ui/popups", "no_moves")), iconLarge(LoadSprite("ui/popups", "no_moves_large")),
+      riverRaceIcon(LoadSprite("ui/race", "picture_adrift")),
       panel(AddPopupPanel(stage, {.size = kNoMovesSize, .close = CloseButton::Custom})),
       canvasGroup(panel.body.Add<CanvasGroup>()),
       content(panel.body.AddChild("Content", kContentFromTop, {}, Anchors::Top())),
       iconView(AddPicture(content, iconSmall, {0, kPictureTop})),
       descriptionView(AddLabel(content, {}, kDescriptionPosition, kDescriptionSize, styles::Body(50))),
       offers(AddOffers(content)),
+      continueButton(AddPillButton(content, "next", kOfferPosition, {.text = "continue", .size = kLargePillSize})),
       restartButton(AddPillButton(panel.body.AddChild("Foot", kRestartFromBottom, {}, Anchors::Bottom()), "restart", {},
                                   {.color = ButtonColor::Vermilion, .glyph = "icon_restart"})) {
     iconView.GetNode().SetPivot({0.5f, 1});
@@ -60,8 +62,10 @@ void NoMovesLayout::Show(const NoMovesForm& form) const {
     descriptionView.Say(form.description);
     for (const auto& [offer, view] : offers)
         view.holder.SetActive(offer == form.offer);
+    continueButton.GetNode().SetActive(form.canContinue);
+    panel.close.GetNode().SetActive(!form.canContinue);
     restartButton.GetLabel().Say(form.restartText);
-    panel.body.SetHeight(kNoMovesSize.y - (form.offer == NoMovesOffer::None ? kOfferRoom : 0));
+    panel.body.SetHeight(kNoMovesSize.y - (form.offer == NoMovesOffer::None && !form.canContinue ? kOfferRoom : 0));
 }
 
 } // namespace zolvane

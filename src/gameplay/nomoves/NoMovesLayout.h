@@ -20,6 +20,8 @@ struct NoMovesForm {
     Wording description;
     NoMovesOffer offer = NoMovesOffer::None;
     Wording restartText;
+    /// The board can still be played: a continue button takes the place of the offer and the close button.
+    bool canContinue = false;
 };
 
 /// The widgets of the no-moves popup. It knows where each goes in any form, and nothing of what they do.
@@ -37,6 +39,7 @@ struct NoMovesLayout {
 
     Sprite iconSmall;
     Sprite iconLarge;
+    Sprite riverRaceIcon;
 
     PopupPanel panel;
     CanvasGroup& canvasGroup;
@@ -45,6 +48,7 @@ struct NoMovesLayout {
     Image& iconView;
     Label& descriptionView;
     std::map<NoMovesOffer, OfferButton> offers;
+    PillButton& continueButton;
     PillButton& restartButton;
 };
 

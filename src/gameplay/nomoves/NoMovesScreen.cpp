@@ -1,5 +1,6 @@
 #include "gameplay/nomoves/NoMovesScreen.h"
 
+#include "framework/ui/BackKey.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/powerups/buttons/PowerUpButtons.h"
 
@@ -22,6 +23,8 @@ UIBehaviour_NoMoves& BuildNoMovesScreen(Node& canvas, UIStatePopup& state, Power
     auto& noMoves = screen.Finish<UIBehaviour_NoMoves>(layout, references);
     layout.restartButton.OnClick.Subscribe(&noMoves, &UIBehaviour_NoMoves::OnRestartGameButtonClicked);
     layout.panel.close.OnClick.Subscribe(&noMoves, &UIBehaviour_NoMoves::OnCloseButtonClicked);
+    layout.continueButton.OnClick.Subscribe(&noMoves, &UIBehaviour_NoMoves::OnContinueButtonClicked);
+    screen.root.Add<BackKeyAction>([&noMoves] { noMoves.OnContinueButtonClicked(); });
     return noMoves;
 }
 

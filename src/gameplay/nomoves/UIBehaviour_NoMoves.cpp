@@ -2,6 +2,7 @@
 
 #include "engine/scene/CanvasGroup.h"
 #include "engine/tween/Tween.h"
+#include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/flow/GameplayManager.h"
@@ -29,6 +30,17 @@ UIBehaviour_NoMoves::UIBehaviour_NoMoves(Node& node, ScreenSetup setup, NoMovesL
 
 void UIBehaviour_NoMoves::ActivateContent() {
     UIBehaviour::ActivateContent();
+    // Back from the lost race's screen, only to restart: that is no new showing.
+    if (_restart.IsRunning()) {
+        _layout.canvasGroup.alpha = 0;
+        return;
+    }
+    if (std::exchange(_forceShowRiverRace, false)) {
+        ReloadViewForRiverRace();
+        ShowInPlace();
+        return;
+    }
+    _placement.clear();
     IntVariable& showings = _references.noMovesShownCountVariable;
     showings.SetValue(showings.Value() + 1);
     ReloadView();
@@ -36,12 +48,30 @@ void UIBehaviour_NoMoves::ActivateContent() {
 }
 
 void UIBehaviour_NoMoves::ReloadView() {
+    _riverRaceContentShown = false;
     const bool isFamiliar = _references.noMovesShownCountVariable.Value() >= kFirstFamiliarShowing;
     _layout.Show({.title = "no_moves",
                   .picture = isFamiliar ? _layout.iconLarge : _layout.iconSmall,
                   .description = isFamiliar ? "" : "no_moves_description",
                   .offer = ChooseOffer(),
                   .restartText = "restart"});
+}
+
+void UIBehaviour_NoMoves::ReloadViewForRiverRace() {
+    _riverRaceContentShown = true;
+    const bool isStuck = _placement.empty();
+    _layout.Show({.title = "are_you_sure",
+                  .picture = _layout.riverRaceIcon,
+                  .description = {"no_moves_river_race", {_references.gameplayManager.peers.riverRace->LevelsLeft()}},
+                  .offer = isStuck ? ChooseOffer() : NoMovesOffer::None,
+                  .restartText = "abandon_race",
+                  .canContinue = !isStuck});
+}
+
+void UIBehaviour_NoMoves::ForceShowRiverRaceView(std::string placement) {
+    _forceShowRiverRace = true;
+    _placement = std::move(placement);
+    ActiveStates().front()->Activate();
 }
 
 NoMovesOffer UIBehaviour_NoMoves::ChooseOffer() const {
@@ -71,13 +101,36 @@ void UIBehaviour_NoMoves::Animate() {
         });
 }
 
+void UIBehaviour_NoMoves::ShowInPlace() {
+    Tween::KillAll(_layout.panel.body);
+    _layout.panel.body.SetAnchoredPosition(_cachedPosition);
+    _layout.canvasGroup.alpha = 1;
+    PlaySound("popup_open");
+}
+
+void UIBehaviour_NoMoves::OnContinueButtonClicked() {
+    if (_placement.empty() || _restart.IsRunning())
+        return;
+    uiSystem.OnBack();
+    // A tile still in flight when the question opened may have filled the tank since.
+    _references.gameplayManager.RecheckStuck();
+}
+
 void UIBehaviour_NoMoves::OnCloseButtonClicked() {
     _references.gameplayManager.LeaveGameplay();
 }
 
 void UIBehaviour_NoMoves::OnRestartGameButtonClicked() {
-    if (!_restart.IsRunning())
-        _restart = WaitForAnimationsAndRestart();
+    if (_restart.IsRunning())
+        return;
+    if (_references.gameplayManager.IsRacing()) {
+        if (!_riverRaceContentShown) {
+            ReloadViewForRiverRace();
+            return;
+        }
+        _references.gameplayManager.peers.riverRace->OnGameLost();
+    }
+    _restart = WaitForAnimationsAndRestart();
 }
 
 Task<> UIBehaviour_NoMoves::WaitForAnimationsAndRestart() {
@@ -87,8 +140,9 @@ Task<> UIBehaviour_NoMoves::WaitForAnimationsAndRestart() {
 
     _references.adsDisplayHandler.ShowLevelInterstitial(LevelInterstitialPlacement::level_lost,
                                                         _references.boardManager.GetBoardData().GameType);
-    _references.analyticsHandler.SendLevelStuckActionEvent("restart");
-    _references.gameplayManager.RestartGame("no_more_moves");
+    if (_placement.empty())
+        _references.analyticsHandler.SendLevelStuckActionEvent("restart");
+    _references.gameplayManager.RestartGame(_placement.empty() ? "no_more_moves" : _placement);
     if (uiSystem.CurrentState()->IsPopup())
         uiSystem.OnBack();
     else

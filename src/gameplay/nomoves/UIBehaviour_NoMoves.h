@@ -30,6 +30,10 @@ public:
     void OnRestartGameButtonClicked();
     /// The board is beyond saving without the popup, so closing it leaves the level.
     void OnCloseButtonClicked();
+    /// Opens it over a board that is not stuck, only to ask whether the player means to give up the river race.
+    void ForceShowRiverRaceView(std::string placement);
+    /// Closes that question.
+    void OnContinueButtonClicked();
 
     const NoMovesLayout& Layout() const { return _layout; }
 
@@ -38,6 +42,8 @@ protected:
 
 private:
     void ReloadView();
+    void ReloadViewForRiverRace();
+    void ShowInPlace();
     NoMovesOffer ChooseOffer() const;
     void Animate();
     Task<> WaitForAnimationsAndRestart();
@@ -47,6 +53,10 @@ private:
     References _references;
     Vec2 _cachedPosition;
     Task<> _restart;
+    bool _riverRaceContentShown = false;
+    bool _forceShowRiverRace = false;
+    /// The source given by the game screen's restart button; empty when the popup opened by itself.
+    std::string _placement;
 };
 
 } // namespace zolvane

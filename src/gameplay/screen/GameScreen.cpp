@@ -45,14 +45,14 @@ Node& AddForeground(Node& stage, std::string name) {
     return node;
 }
 
-void AddControls(Node& stage, UISystem& uiSystem, GameplayManager& gameplayManager) {
+UIButton_RestartGame& AddControls(Node& stage, UISystem& uiSystem, GameplayManager& gameplayManager) {
     AddBackButton(stage).OnClick.Subscribe(stage, [&gameplayManager] {
         // The win screen is a moment away.
         if (!gameplayManager.IsWinPending())
             gameplayManager.LeaveGameplay();
     });
     RoundButton& restart = AddRoundButton(stage, "restart", kRestartPosition, {.glyph = "icon_restart"});
-    restart.GetNode().Add<UIButton_RestartGame>(restart, "gameplay", gameplayManager, uiSystem);
+    return restart.GetNode().Add<UIButton_RestartGame>(restart, "gameplay", gameplayManager, uiSystem);
 }
 
 } // namespace
@@ -65,7 +65,8 @@ GameScreen BuildGameScreen(Node& canvas, const GameScreenReferences& references)
     background.Add<HitArea>();
 
     Node& topBar = stage.AddChild("TopBar", kTopBarPosition, kTopBarSize);
-    AddControls(stage, references.gameState.GetSystem(), references.gameplayManager);
+    UIButton_RestartGame& restartButton =
+        AddControls(stage, references.gameState.GetSystem(), references.gameplayManager);
     Node& safeArea = stage.AddChild("SafeArea").Stretch(kSafeAreaMargins);
     Node& tankRoot = safeArea.AddChild("Tank", kTankPosition, kTankSize, Anchors::Bottom());
     Node& powerUpsBar = safeArea.AddChild("PowerUpsBar", kPowerUpsBarPosition, kPowerUpsBarSize, Anchors::Bottom());
@@ -89,6 +90,7 @@ GameScreen BuildGameScreen(Node& canvas, const GameScreenReferences& references)
             .background = background,
             .stage = stage,
             .topBar = topBar,
+            .restartButton = restartButton,
             .safeArea = safeArea,
             .tank = tank,
             .powerUpsBar = powerUpsBar,

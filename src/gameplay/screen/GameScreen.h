@@ -7,6 +7,7 @@ namespace zolvane {
 class BoardManager;
 class GameplayManager;
 class Node;
+class UIButton_RestartGame;
 class UIStateBase;
 class UIView_Board;
 class UIView_Tank;
@@ -21,6 +22,7 @@ struct GameScreen {
     /// Level with the back and restart buttons, which take its left 290 units. The board view hides it on the first
     /// level, as it does the power-up bar.
     Node& topBar;
+    UIButton_RestartGame& restartButton;
     /// The stage above the banner. The next three follow its bottom edge.
     Node& safeArea;
     UIView_Tank& tank;

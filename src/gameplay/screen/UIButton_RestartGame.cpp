@@ -2,6 +2,7 @@
 
 #include "framework/ui/UISystem.h"
 #include "gameplay/flow/GameplayManager.h"
+#include "gameplay/nomoves/UIBehaviour_NoMoves.h"
 
 namespace zolvane {
 
@@ -12,6 +13,10 @@ UIButton_RestartGame::UIButton_RestartGame(Node& node, PointerTarget& button, st
 void UIButton_RestartGame::OnButtonClick() {
     if (_gameplayManager.IsWinPending())
         return;
+    if (_gameplayManager.IsRacing()) {
+        noMovesScreen->ForceShowRiverRaceView(_source);
+        return;
+    }
     _uiSystem.OnBack();
     _gameplayManager.RestartGame(_source);
 }

@@ -7,6 +7,7 @@
 namespace zolvane {
 
 class GameplayManager;
+class UIBehaviour_NoMoves;
 class UISystem;
 
 /// Starts the level in play again.
@@ -17,6 +18,9 @@ public:
                          UISystem& uiSystem);
 
     void OnButtonClick() override;
+
+    /// Asks first, during a river race. That screen is built later, and its wiring fills this in.
+    UIBehaviour_NoMoves* noMovesScreen = nullptr;
 
 private:
     std::string _source;

@@ -3,8 +3,10 @@
 #include "engine/core/Waits.h"
 #include "framework/bus/Facade.h"
 #include "framework/engagement/AppReview.h"
+#include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/board/BoardManager.h"
+#include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
 #include "gameplay/tutorial/UI_GameplayTutorial.h"
 
@@ -51,12 +53,24 @@ Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
     if (reviewShowed)
         co_await Delay(kPauseBetweenPopups);
 
+    if (_references.completedLevelsInSessionVariable.Value() > 0)
+        co_await ShowRiverRacePopups();
+
     _references.onTryShowSpecialAdOffersEvent.Invoke();
     co_await WaitOutPopup();
 
     co_await Delay(kPauseBetweenPopups);
     co_await WaitWhilePaused();
     _references.uiGameplayTutorial.TryShowTutorial();
+}
+
+Task<bool> UIView_GameplayReady::ShowRiverRacePopups() {
+    RiverRaceSystem& riverRace = *_references.gameplayManager.peers.riverRace;
+    riverRace.TryShowEndedPopup();
+    const bool endedShowed = co_await WaitOutPopup();
+    riverRace.TryShowStartedPopup();
+    const bool startedShowed = co_await WaitOutPopup();
+    co_return endedShowed || startedShowed;
 }
 
 Task<bool> UIView_GameplayReady::WaitOutPopup() {

@@ -3,10 +3,12 @@
 #include "engine/core/Task.h"
 #include "framework/events/Events.h"
 #include "framework/ui/UIBehaviour_Component.h"
+#include "framework/variables/Variables.h"
 
 namespace zolvane {
 
 class BoardManager;
+class GameplayManager;
 class InputsHandler;
 class UIStateBase;
 class UI_GameplayTutorial;
@@ -18,6 +20,8 @@ public:
     struct References {
         UI_GameplayTutorial& uiGameplayTutorial;
         BoardManager& boardManager;
+        const GameplayManager& gameplayManager;
+        const IntVariable& completedLevelsInSessionVariable;
         const InputsHandler& inputsHandler;
         SimpleEvent& onTryShowSpecialAdOffersEvent;
         SimpleEvent& onGameplayReadyEvent;
@@ -37,6 +41,8 @@ private:
     /// Follows each attempt to open a popup: gives it a frame to open, and waits until it is closed. Returns whether
     /// one opened.
     Task<bool> WaitOutPopup();
+    /// Returns whether one opened.
+    Task<bool> ShowRiverRacePopups();
     Task<> WaitWhilePaused();
 
     References _references;
