@@ -7,6 +7,8 @@
 #include "app/wiring/Daily.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
+#include "app/wiring/Grove.h"
+#include "app/wiring/GroveViews.h"
 #include "app/wiring/Guidance.h"
 #include "app/wiring/Home.h"
 #include "app/wiring/Hud.h"
@@ -41,15 +43,17 @@ public:
     Hud hud{framework, interface, gameplay};
     Player player{engine, framework, interface, gameplay};
     Analytics analytics{framework, gameplay, player};
+    Grove grove{engine, framework, interface, gameplay, rewards, analytics};
     Ads ads{engine, framework, interface, gameplay, analytics};
     Themes themes{engine, framework, interface, gameplay, analytics};
     TileViews tileViews{framework, interface, gameplay, themes};
     PowerUpsWiring powerUps{engine, framework, interface, gameplay, analytics, ads};
     Guidance guidance{engine, framework, interface, gameplay, analytics, ads, powerUps};
-    Home home{engine, framework, interface, gameplay, analytics};
+    Home home{engine, framework, interface, gameplay, analytics, grove};
     Collection collection{interface, themes, home};
     Daily daily{framework, interface, gameplay, hud, analytics, themes, home, collection};
-    Win win{engine, framework, interface, gameplay, rewards, analytics, ads};
+    Win win{engine, framework, interface, gameplay, rewards, analytics, ads, grove};
+    GroveViews groveViews{framework, interface, gameplay, rewards, analytics, ads, grove, home, win};
     RiverRace riverRace{engine, framework, interface, gameplay, rewards, home, win};
 
 private:

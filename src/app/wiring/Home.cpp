@@ -3,13 +3,15 @@
 #include "app/wiring/Analytics.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
+#include "app/wiring/Grove.h"
 #include "app/wiring/Interface.h"
 #include "engine/Engine.h"
 #include "framework/ui/UIBehaviour.h"
 
 namespace zolvane {
 
-Home::Home(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Analytics& analytics)
+Home::Home(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Analytics& analytics,
+           Grove& grove)
     : firstLaunchToGameplay(engine.assets, "first_launch_to_gameplay") {
     framework.remoteConfig.Add(firstLaunchToGameplay);
 
@@ -24,7 +26,8 @@ Home::Home(Engine& engine, Framework& framework, Interface& interface, Gameplay&
                             .firstLaunchToGameplayConfig = firstLaunchToGameplay,
                             .onMainScreenShownEvent = mainScreenShown,
                             .mainState = interface.states.home,
-                            .playerLevelVariable = framework.playerLevel},
+                            .playerLevelVariable = framework.playerLevel,
+                            .harmonyGroveHandler = grove.handler},
             .play = {.playerLevelVariable = framework.playerLevel,
                      .gameplayManager = gameplay.gameplayManager,
                      .inputsHandler = gameplay.inputs,

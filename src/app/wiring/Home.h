@@ -11,11 +11,13 @@ class Engine;
 struct Analytics;
 struct Framework;
 struct Gameplay;
+struct Grove;
 struct Interface;
 
 /// The home screen, and where the player lands after the splash.
 struct Home {
-    Home(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Analytics& analytics);
+    Home(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Analytics& analytics,
+         Grove& grove);
 
     /// Each time the home screen opens.
     SimpleEvent mainScreenShown;

@@ -4,6 +4,7 @@
 #include "app/wiring/Analytics.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
+#include "app/wiring/Grove.h"
 #include "app/wiring/Interface.h"
 #include "app/wiring/Rewards.h"
 #include "engine/Engine.h"
@@ -13,7 +14,7 @@ namespace zolvane {
 
 namespace {
 
-WinScreen::Routes WinRoutes(GameplayManager& gameplayManager, UIStates& states) {
+WinScreen::Routes WinRoutes(GameplayManager& gameplayManager, UIStates& states, HarmonyGroveHandler& grove) {
     // By way of the home screen, which is then where the other one goes back to.
     const auto leaveFor = [&gameplayManager](UIStateBase& state) {
         return [&gameplayManager, &state] {
@@ -23,7 +24,11 @@ WinScreen::Routes WinRoutes(GameplayManager& gameplayManager, UIStates& states) 
     };
     return {
         .play = [&gameplayManager] { gameplayManager.PlayProgression("win_screen"); },
-        .harmonyGrove = leaveFor(states.grove),
+        .harmonyGrove =
+            [&gameplayManager, &grove] {
+                gameplayManager.LeaveGameplay();
+                grove.ShowHarmonyGrove(false);
+            },
         .adventure = leaveFor(states.adventure),
         .home = [&gameplayManager] { gameplayManager.LeaveGameplay(); },
     };
@@ -32,7 +37,7 @@ WinScreen::Routes WinRoutes(GameplayManager& gameplayManager, UIStates& states) 
 } // namespace
 
 Win::Win(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Rewards& rewards,
-         Analytics& analytics, Ads& ads)
+         Analytics& analytics, Ads& ads, Grove& grove)
     : onboardingQuotesConfig(engine.assets) {
     framework.gameData.Add(onboardingQuoteIndex);
     framework.remoteConfig.Add(onboardingQuotesConfig);
@@ -53,7 +58,8 @@ Win::Win(Engine& engine, Framework& framework, Interface& interface, Gameplay& g
             .behaviour = {gameplay.boardManager, quotes, panels, rewards.delayNoAdOptionConfig,
                           framework.attributionData},
         };
-        screen.emplace(BuildWinScreen(canvas, references, WinRoutes(gameplay.gameplayManager, interface.states)));
+        screen.emplace(
+            BuildWinScreen(canvas, references, WinRoutes(gameplay.gameplayManager, interface.states, grove.handler)));
         BuildRewardsScreen(canvas, interface.states.rewards,
                            {rewards.handler, ads.handler, gameplay.inputs, analytics.handler,
                             rewards.delayNoAdOptionConfig, rewardsScreenPeers});

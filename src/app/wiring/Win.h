@@ -14,13 +14,14 @@ struct Ads;
 struct Analytics;
 struct Framework;
 struct Gameplay;
+struct Grove;
 struct Interface;
 struct Rewards;
 
 /// The win screen and the reward screen.
 struct Win : Owner {
     Win(Engine& engine, Framework& framework, Interface& interface, Gameplay& gameplay, Rewards& rewards,
-        Analytics& analytics, Ads& ads);
+        Analytics& analytics, Ads& ads, Grove& grove);
 
     IntVariable onboardingQuoteIndex{"WinScreen_OnboardingQuoteIndex"};
     OnboardingQuotesVariable_Configurable onboardingQuotesConfig;

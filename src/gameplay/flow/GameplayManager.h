@@ -16,6 +16,7 @@ class AdsDisplayHandler;
 class AnalyticsHandler;
 class BoardManager;
 class DailyChallengeHandler;
+class HarmonyGroveHandler;
 class IAdventureLevels;
 class InputsHandler;
 class LevelData;
@@ -64,6 +65,7 @@ public:
         AnalyticsHandler* analytics = nullptr;
         AdsDisplayHandler* ads = nullptr;
         RiverRaceSystem* riverRace = nullptr;
+        HarmonyGroveHandler* harmonyGrove = nullptr;
         const IAdventureLevels* adventureLevels = nullptr;
     };
 

@@ -7,6 +7,7 @@
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
 #include "meta/daily/DailyChallengeHandler.h"
+#include "meta/grove/HarmonyGroveHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
@@ -84,6 +85,8 @@ void GameplayManager::CountWin() {
     if (isProgression)
         peers.analytics->SendFtueLevelEvent("win_level_");
     Increment(_references.completedLevelsInSessionVariable);
+    if (isProgression || peers.harmonyGrove->IsUnlockedForAdventures())
+        peers.harmonyGrove->AddTiles(board.TilesCollected());
     if (isProgression)
         peers.riverRace->OnGameWon();
     _references.winState.Activate();

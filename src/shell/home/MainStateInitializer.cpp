@@ -6,6 +6,7 @@
 #include "framework/remote/BoolVariable_Configurable.h"
 #include "framework/ui/UIState.h"
 #include "gameplay/flow/GameplayManager.h"
+#include "meta/grove/HarmonyGroveHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
 namespace zolvane {
@@ -33,7 +34,10 @@ void MainStateInitializer::EnterFirstScreen() {
         return;
     }
     _references.mainState.Activate();
-    _splashToHomeAudioData.Play();
+    if (_references.harmonyGroveHandler.IsUpgradeDue())
+        _references.harmonyGroveHandler.ShowHarmonyGrove(true, false);
+    else
+        _splashToHomeAudioData.Play();
 }
 
 void MainStateInitializer::Activated() {

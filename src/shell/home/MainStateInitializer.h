@@ -12,6 +12,7 @@ class AnalyticsHandler;
 class BoolVariable_Configurable;
 class Condition_IsFirstGame;
 class GameplayManager;
+class HarmonyGroveHandler;
 class UIStateBase;
 
 /// Decides where the player lands when the main scene starts, and greets each return to the home screen.
@@ -34,6 +35,7 @@ public:
         SimpleEvent& onMainScreenShownEvent;
         UIStateBase& mainState;
         const IntVariable& playerLevelVariable;
+        HarmonyGroveHandler& harmonyGroveHandler;
     };
 
     MainStateInitializer(Node& node, const Parts& parts, const References& references);

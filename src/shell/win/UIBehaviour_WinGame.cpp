@@ -3,11 +3,11 @@
 #include "engine/core/Waits.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/tween/Tween.h"
-#include "framework/bus/Facade.h"
 #include "framework/localization/Localize.h"
 #include "framework/look/Label.h"
 #include "framework/ui/UIState.h"
 #include "gameplay/board/BoardManager.h"
+#include "shell/helpers/AttributionChanges.h"
 #include "shell/win/UIAnimation_WinScreen.h"
 #include "shell/win/WinPanels.h"
 #include "shell/win/WinQuotes.h"
@@ -17,13 +17,10 @@ namespace zolvane {
 UIBehaviour_WinGame::UIBehaviour_WinGame(Node& node, ScreenSetup setup, const References& references,
                                          const Parts& parts)
     : UIBehaviour(node, std::move(setup)), _references(references), _parts(parts) {
-    const auto reloadIfOpen = [this](auto...) {
+    SubscribeToAttributionChanges(references.attributionDataVariable, *this, [this] {
         if (IsOpen())
             ReloadButtonsView();
-    };
-    // The remote configuration may change with the attribution.
-    references.attributionDataVariable.Subscribe(*this, reloadIfOpen);
-    Facade::Instance().AddSubscriber(AttributionEvents::OnAttributionUpdate, *this, reloadIfOpen);
+    });
 }
 
 bool UIBehaviour_WinGame::IsFocused() const {
