@@ -91,7 +91,7 @@ TEST_F(GroveTest, TilesAreConservedFromAnEmptyGardenToAFinishedOne) {
     const Json garden = Garden({40, 300, 100}, {10, 25});
     StartWith(garden);
     Collect(15);
-    Press("grove");
+    PressWhenOffered("grove");
     EXPECT_FALSE(CanTap("close") || CanTap("next")) << "spending is the only way on";
     PressWhenOffered("spend");
     EXPECT_TRUE(Shows("Keep holding to build!"));
@@ -105,7 +105,7 @@ TEST_F(GroveTest, TilesAreConservedFromAnEmptyGardenToAFinishedOne) {
     // However long it lasts, a hold ends with its expansion.
     Collect(250);
     Press("close");
-    Press("grove");
+    PressWhenOffered("grove");
     Hold(5s);
     EXPECT_EQ(Data().PlayerTiles, 225);
     EXPECT_EQ(Data().ActiveExpansionTiles, 0);
@@ -169,7 +169,7 @@ TEST_F(GroveTest, AWinLeadsThroughTheGardenAndItsOneChestIntoTheNextLevel) {
     EXPECT_EQ(StateName(), "Grove") << "the chest waits for the celebration";
     ClaimChest();
     WaitForState("Game");
-    WaitForInput();
+    driver->Wait(1s);
     EXPECT_EQ(Board().Level, kGroveLevel + 1);
     EXPECT_EQ(Stock("hint"), hints + 1);
     EXPECT_EQ(Stock("undo"), undos);
@@ -218,7 +218,7 @@ TEST_F(GroveTest, TheWinThatUnlocksTheGardenShowsNoTilesItDidNotKeep) {
     Json garden = Garden({50}, {40});
     garden["unlock_level"] = garden["unlock_level_icon"] = kGroveLevel + 2;
     StartWith(garden);
-    Press("grove");
+    PressWhenOffered("grove");
     EXPECT_EQ(StateName(), "Home");
 
     EnterLevel();

@@ -96,7 +96,7 @@ UIView_HarmonyGroveProgress& AddGroveProgress(Node& place, const UIView_HarmonyG
 
     AddLabel(content, "harmony_grove", {0, 92}, {400, 60}, styles::OneLine(styles::Body(46)));
     AddIcon(content, CommonSprite("icon_tiles"), kGroveTilesIconPosition, 108);
-    ProgressBar& bar = AddProgressBar(content, kGroveBarPosition, {350, 56});
+    ProgressBar& bar = AddProgressBar(content, kGroveBarPosition, {350, 68});
     GiftGlow& gift = AddGlowingGift(content, {160, -64});
     Node& forceField = content.AddChild("ForceField", kGroveBarPosition);
     ParticleEmitter& tiles = AddParticles(content, kGroveTilesIconPosition, TilesIntoTheBar());

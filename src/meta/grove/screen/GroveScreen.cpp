@@ -29,6 +29,8 @@ namespace {
 constexpr Vec2 kSpendButtonPosition{0, -900};
 constexpr Vec2 kGrovePlayPosition{0, -960};
 constexpr float kSpendButtonRadius = 160;
+constexpr float kFootShadeHeight = 520;
+constexpr Color kFootShade = Color::Hex(0x0d4346, 0.7f);
 
 /// Of a spend: each is thrown out of the button, and then drawn to the building.
 ParticleEffect FlyingTiles() {
@@ -167,6 +169,13 @@ Node& AddSpendButton(Node& stage, const GroveMap& map, const GroveCamera& camera
     return node;
 }
 
+/// Calms the garden behind the button, which flowers would otherwise crowd.
+void AddFootShade(Node& overlay) {
+    Node& shade = overlay.AddChild("Shade", {0, kFootShadeHeight / 2}, {0, kFootShadeHeight}, Anchors::Bottom());
+    shade.SetAnchors({{0, 0}, {1, 0}}).SetLocalScale({1, -1, 1});
+    shade.Add<Image>(CommonSprite("edge_fade"), kFootShade);
+}
+
 PillButton& AddWayOn(Node& stage, Wording text) {
     return AddPillButton(stage, kNextControl, kGrovePlayPosition,
                          {.text = std::move(text), .size = kLargePillSize, .glyph = "icon_play"});
@@ -180,9 +189,11 @@ void BuildGroveScreen(Node& canvas, const GroveScreenReferences& references) {
     const GroveMap map = BuildGroveMap(screen.root, references.mapData, references.map);
     auto& camera = map.root.Add<GroveCamera>(map, handler);
 
-    Node& stage = screen.stage;
-    stage.Add<Canvas>(Sorting{layers::kDefault, GroveMap::kControlsOrder});
-    Node& controls = stage.AddChild("Controls").Stretch();
+    Node& overlay = screen.root.AddChild("Overlay").Stretch();
+    overlay.Add<Canvas>(Sorting{layers::kDefault, GroveMap::kControlsOrder});
+    AddFootShade(overlay);
+    Node& controls = screen.stage;
+    controls.SetParent(overlay, Node::Keep::Local);
     PillButton& play = AddWayOn(controls, "grove_next_level");
     PillButton& playAdventures = AddWayOn(controls, "continue");
 
@@ -192,7 +203,7 @@ void BuildGroveScreen(Node& canvas, const GroveScreenReferences& references) {
             .camera = camera,
             .backButtonView = AddBackScreenButton(controls, references.homeState).GetNode(),
             .ribbonView = AddNameRibbon(controls, camera, handler),
-            .uiElementsCanvasGroup = controls.Add<CanvasGroup>(),
+            .uiElementsCanvasGroup = overlay.Add<CanvasGroup>(),
             .expansionCompletionView = AddCompletionSign(map, handler),
             .playButtonView = play.GetNode(),
             .playAdventuresButtonView = playAdventures.GetNode(),
