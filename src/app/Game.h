@@ -21,6 +21,7 @@
 #include "app/wiring/Themes.h"
 #include "app/wiring/TileViews.h"
 #include "app/wiring/Win.h"
+#include "app/wiring/Wisdom.h"
 #include "engine/Engine.h"
 
 namespace zolvane {
@@ -55,6 +56,7 @@ public:
     Win win{engine, framework, interface, gameplay, rewards, analytics, ads, grove};
     GroveViews groveViews{framework, interface, gameplay, rewards, analytics, ads, grove, home, win};
     RiverRace riverRace{engine, framework, interface, gameplay, rewards, home, win};
+    Wisdom wisdom{engine, framework, interface, gameplay, rewards, analytics, themes, hud, home, win, collection};
 
 private:
     Task<> BuildLoadingScene(Scene& scene);

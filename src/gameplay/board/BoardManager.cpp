@@ -3,6 +3,7 @@
 #include "board/levels/LevelData.h"
 #include "board/tiles/GameData.h"
 #include "engine/core/Random.h"
+#include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
@@ -84,9 +85,12 @@ void BoardManager::InitializeBoard(const LevelData& level, bool animate) {
     _references.boardDataChangedEvent.Invoke();
 }
 
-std::vector<TileDataSimplified> BoardManager::GetForcedTiles([[maybe_unused]] const LevelData& level) const {
+std::vector<TileDataSimplified> BoardManager::GetForcedTiles(const LevelData& level) const {
     if (GetBoardData().IsDailyChallengeGame())
         return {TileDataSimplified{TileType::DailyChallenge, 1}};
+    if (_activeGameType == GameType::Progression && level.TutorialId.empty())
+        if (const std::optional<TileDataSimplified> piece = peers.wisdom->GetNextTile())
+            return {*piece};
     return {};
 }
 

@@ -15,6 +15,7 @@ namespace zolvane {
 
 class AnalyticsHandler;
 class GameplayManager;
+class IWisdomChallenge;
 class InputsHandler;
 class PowerUpsHandler;
 class TileAnimationsHandler;
@@ -55,6 +56,7 @@ public:
         GameplayManager* gameplayManager = nullptr;
         PowerUpsHandler* powerUps = nullptr;
         TileAnimationsHandler* tileAnimations = nullptr;
+        IWisdomChallenge* wisdom = nullptr;
         UIStateBase* dailyTilesCollectedState = nullptr;
     };
 

@@ -7,6 +7,7 @@
 #include "framework/util/ListExtensions.h"
 #include "gameplay/GameplayLog.h"
 #include "gameplay/board/BoardManager.h"
+#include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/board/UIView_Board.h"
 #include "meta/daily/DailyChallengeHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
@@ -81,6 +82,9 @@ void GameplayManager::EnterGameScreen(GameType gameType) {
         _references.gameState.Activate();
     }
     _boardManager.ResetBoard();
+    // A win that is still to be counted keeps its piece, even if the event has ended since.
+    if (!IsWinPending())
+        _boardManager.peers.wisdom->OnGameStarted();
 }
 
 Task<> GameplayManager::StartNewGame(bool isNewLevel, std::string source) {

@@ -5,6 +5,7 @@
 #include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/board/BoardManager.h"
+#include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/powerups/PowerUpsHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
@@ -16,6 +17,7 @@ namespace {
 
 /// From this showing on the player knows the popup, and a larger picture takes the description's place.
 constexpr int kFirstFamiliarShowing = 4;
+constexpr const char* kWisdomSecondaryTextColor = "C2362A";
 
 constexpr Vec2 kDropStart{0, 2500};
 constexpr Seconds kDropDelay = 1s;
@@ -50,11 +52,16 @@ void UIBehaviour_NoMoves::ActivateContent() {
 void UIBehaviour_NoMoves::ReloadView() {
     _riverRaceContentShown = false;
     const bool isFamiliar = _references.noMovesShownCountVariable.Value() >= kFirstFamiliarShowing;
-    _layout.Show({.title = "no_moves",
-                  .picture = isFamiliar ? _layout.iconLarge : _layout.iconSmall,
-                  .description = isFamiliar ? "" : "no_moves_description",
-                  .offer = ChooseOffer(),
-                  .restartText = "restart"});
+    NoMovesForm form{.title = "no_moves",
+                     .picture = isFamiliar ? _layout.iconLarge : _layout.iconSmall,
+                     .description = isFamiliar ? "" : "no_moves_description",
+                     .offer = ChooseOffer(),
+                     .restartText = "restart"};
+    if (const TileData* piece = _references.boardManager.GetBoardData().WisdomChallengeTile()) {
+        form.picture = _references.boardManager.peers.wisdom->NoMovesPicture(piece->Value());
+        form.description = {"no_moves_wisdom_tile", {kWisdomSecondaryTextColor}};
+    }
+    _layout.Show(form);
 }
 
 void UIBehaviour_NoMoves::ReloadViewForRiverRace() {

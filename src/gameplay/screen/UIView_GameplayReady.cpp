@@ -6,6 +6,7 @@
 #include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/board/BoardManager.h"
+#include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
 #include "gameplay/tutorial/UI_GameplayTutorial.h"
@@ -15,6 +16,8 @@ namespace zolvane {
 namespace {
 
 constexpr Seconds kPauseBetweenPopups = 300ms;
+/// Long enough for the explanation that follows the first wisdom event's popup to open.
+constexpr Seconds kWisdomExplanationWait = 200ms;
 
 } // namespace
 
@@ -53,7 +56,8 @@ Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
     if (reviewShowed)
         co_await Delay(kPauseBetweenPopups);
 
-    if (_references.completedLevelsInSessionVariable.Value() > 0)
+    const bool wisdomPopupShowed = co_await ShowWisdomPopups();
+    if (_references.completedLevelsInSessionVariable.Value() > 0 && !wisdomPopupShowed)
         co_await ShowRiverRacePopups();
 
     _references.onTryShowSpecialAdOffersEvent.Invoke();
@@ -62,6 +66,19 @@ Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
     co_await Delay(kPauseBetweenPopups);
     co_await WaitWhilePaused();
     _references.uiGameplayTutorial.TryShowTutorial();
+}
+
+Task<bool> UIView_GameplayReady::ShowWisdomPopups() {
+    IWisdomChallenge& wisdom = *_references.boardManager.peers.wisdom;
+    const bool endShowed = wisdom.TryShowEndedPopup();
+    co_await WaitOutPopup();
+    const bool startShowed = wisdom.TryShowStartedPopup();
+    co_await WaitOutPopup();
+    if (wisdom.IsFirstEvent()) {
+        co_await Delay(kWisdomExplanationWait);
+        co_await WaitWhilePaused();
+    }
+    co_return endShowed || startShowed;
 }
 
 Task<bool> UIView_GameplayReady::ShowRiverRacePopups() {

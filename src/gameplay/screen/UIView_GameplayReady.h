@@ -38,6 +38,8 @@ private:
     void OnUiStateChanged(UIStateBase& state, bool isPopup);
 
     Task<> ShowGameplayStartedPopups();
+    /// Returns whether any opened.
+    Task<bool> ShowWisdomPopups();
     /// Follows each attempt to open a popup: gives it a frame to open, and waits until it is closed. Returns whether
     /// one opened.
     Task<bool> WaitOutPopup();

@@ -116,6 +116,9 @@ TEST_F(HomeScreenTest, EntriesKeepTheirOrderAndCloseUp) {
     };
     Node& lower = add(HomeEntry::RiverRace);
     Node& upper = add(HomeEntry::Wisdom);
+    // The features' own entries would stand between the two.
+    for (const auto& entry : upper.Parent()->Children())
+        entry->SetActive(entry.get() == &upper || entry.get() == &lower);
     driver->Wait(100ms);
     const float upperY = upper.WorldPosition().y;
     EXPECT_LT(lower.WorldPosition().y, upperY);
