@@ -46,10 +46,10 @@ void AddMonthTrophy(Node& stage, DailyChallengeHandler& handler) {
     Node& place = stage.AddChild("Trophy", kMonthTrophyPosition);
     place.Add<PopIn>();
     Node& radiance = AddTrophyRadiance(place, {}, kMonthTrophySide);
-    const UIVIew_DailyChallengeTrophy::Parts parts{
-        .trophyView = AddTrophyPicture(place, {}, kMonthTrophySide),
-        .progressView = AddProgressBar(stage, kMonthProgressPosition, {520, 64}, BarColor::Amber),
-        .earnedView = radiance};
+    const UIVIew_DailyChallengeTrophy::Parts parts{.trophyView = AddTrophyPicture(place, {}, kMonthTrophySide),
+                                                   .progressView =
+                                                       AddProgressBar(stage, kMonthProgressPosition, {520, 68}),
+                                                   .earnedView = radiance};
     place.Add<UIVIew_DailyChallengeTrophy>(parts, handler);
 }
 
@@ -99,8 +99,9 @@ CanvasGroup& AddDayWonView(Node& root, ThemesHandler& themesHandler) {
     background.fit = Image::Fit::Cover;
     view.Add<UIView_ThemeBackgroundImage>(themesHandler, background,
                                           UIView_ThemeBackgroundImage::Source{.key = "gameplay_background"});
-    AddTrophyRadiance(view, {}, 420);
-    AddRibbon(view, "daily_day_complete", {0, 380});
+    AddTrophyRadiance(view, {}, 700);
+    AddPicture(view, CalendarSprite("day_won"));
+    AddRibbon(view, "daily_day_complete", {0, 420});
     return view.Add<CanvasGroup>();
 }
 
