@@ -13,6 +13,9 @@
 #include "app/wiring/Home.h"
 #include "app/wiring/Hud.h"
 #include "app/wiring/Interface.h"
+#include "app/wiring/LevelOffers.h"
+#include "app/wiring/NoAds.h"
+#include "app/wiring/StarterPack.h"
 #include "app/wiring/Player.h"
 #include "app/wiring/PowerUpsWiring.h"
 #include "app/wiring/Rewards.h"
@@ -51,6 +54,9 @@ public:
     PowerUpsWiring powerUps{engine, framework, interface, gameplay, analytics, ads};
     Guidance guidance{engine, framework, interface, gameplay, analytics, ads, powerUps};
     Home home{engine, framework, interface, gameplay, analytics, grove};
+    NoAds noAds{engine, framework, interface, gameplay, ads, guidance, home};
+    StarterPack starterPack{engine, framework, interface, analytics, guidance, home, noAds};
+    LevelOffers levelOffers{engine, framework, interface, gameplay, rewards, analytics, ads, guidance};
     Collection collection{interface, themes, home};
     Daily daily{framework, interface, gameplay, hud, analytics, themes, home, collection};
     Win win{engine, framework, interface, gameplay, rewards, analytics, ads, grove};

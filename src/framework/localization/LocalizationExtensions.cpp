@@ -24,4 +24,10 @@ std::string LocalizationExtensions::GetLocalizedTime(LocalizationSystem& system,
     return text;
 }
 
+std::string LocalizationExtensions::GetLocalizedTime(LocalizationSystem& system, int size, std::chrono::seconds span) {
+    span = std::max(span, 0s);
+    return GetLocalizedTime(system, size, static_cast<int>(span / 24h), static_cast<int>(span % 24h / 1h),
+                            static_cast<int>(span % 1h / 1min), static_cast<int>(span % 1min / 1s));
+}
+
 } // namespace zolvane

@@ -1,8 +1,13 @@
 #include "framework/purchases/IAPSystem_Pack.h"
 
+#include "engine/core/Log.h"
 #include "framework/items/Resource.h"
 
 namespace zolvane {
+
+namespace {
+constexpr Logger kPackLog{"Purchases"};
+} // namespace
 
 IAPSystem_Pack::IAPSystem_Pack(IAPSystem& iapSystem) : _iapSystem(iapSystem) {
     _iapSystem.Register(*this);
@@ -10,9 +15,12 @@ IAPSystem_Pack::IAPSystem_Pack(IAPSystem& iapSystem) : _iapSystem(iapSystem) {
 
 std::vector<ItemEntry> IAPSystem_Pack::Rewards() const {
     std::vector<ItemEntry> rewards;
-    for (const PackResource& each : Data().rewards)
+    for (const PackResource& each : Data().rewards) {
         if (ItemEntry entry{each.itemName, each.amount}; entry.GetResource())
             rewards.push_back(std::move(entry));
+        else
+            kPackLog.Warning("The pack {} names the unknown item {}.", Code(), each.itemName);
+    }
     return rewards;
 }
 

@@ -15,7 +15,7 @@ public:
     const std::string& Code() const { return Data().code; }
     const std::string& Locale() const { return Data().locale; }
     bool NoAds() const { return Data().noAds; }
-    /// Only those whose item is known and has a stock.
+    /// Only those whose item is known and has a stock. The others are logged.
     std::vector<ItemEntry> Rewards() const;
     std::string LocalizedPriceString() const { return _iapSystem.PriceText(Product()); }
 

@@ -22,6 +22,7 @@ class InputsHandler;
 class LevelData;
 class RiverRaceSystem;
 class LevelsReader;
+class NoAdsHandler;
 class UIStateBase;
 class UISystem;
 enum class LevelInterstitialPlacement;
@@ -66,6 +67,7 @@ public:
         AdsDisplayHandler* ads = nullptr;
         RiverRaceSystem* riverRace = nullptr;
         HarmonyGroveHandler* harmonyGrove = nullptr;
+        NoAdsHandler* noAds = nullptr;
         const IAdventureLevels* adventureLevels = nullptr;
     };
 

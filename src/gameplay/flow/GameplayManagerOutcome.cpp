@@ -10,6 +10,7 @@
 #include "meta/grove/HarmonyGroveHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
+#include "shell/noads/NoAdsHandler.h"
 
 namespace zolvane {
 
@@ -59,6 +60,8 @@ Task<> GameplayManager::WinGame() {
     co_await EndsWith(_boardManager.BoardScope());
     _stuckReport.Cancel();
     _phase = Phase::Won;
+    if (peers.noAds->TryToShowAdsExpiredPopup())
+        co_await Until([this] { return _references.gameState.IsCurrent(); });
     _gameplayExitAudioData.Play();
     co_await Delay(kWinDelay);
     const GameType gameType = _boardManager.ActiveGameType();

@@ -15,6 +15,8 @@ constexpr float kPictureTop = 355;
 constexpr Vec2 kDescriptionPosition{0, -190};
 constexpr Vec2 kDescriptionSize{710, 240};
 constexpr Vec2 kOfferPosition{0, -445};
+constexpr Vec2 kOfferAbovePackPosition{0, -175};
+constexpr Vec2 kShufflesPackPosition{0, -405};
 /// What the panel loses when it offers nothing.
 constexpr float kOfferRoom = 200;
 
@@ -50,6 +52,7 @@ NoMovesLayout::NoMovesLayout(Node& stage)
       descriptionView(AddLabel(content, {}, kDescriptionPosition, kDescriptionSize, styles::Body(50))),
       offers(AddOffers(content)),
       continueButton(AddPillButton(content, "next", kOfferPosition, {.text = "continue", .size = kLargePillSize})),
+      buyShufflesView(content.AddChild("BuyShuffles", kShufflesPackPosition)),
       restartButton(AddPillButton(panel.body.AddChild("Foot", kRestartFromBottom, {}, Anchors::Bottom()), "restart", {},
                                   {.color = ButtonColor::Vermilion, .glyph = "icon_restart"})) {
     iconView.GetNode().SetPivot({0.5f, 1});
@@ -60,8 +63,11 @@ void NoMovesLayout::Show(const NoMovesForm& form) const {
     iconView.sprite = form.picture;
     iconView.GetNode().SetSize(form.picture.size);
     descriptionView.Say(form.description);
+    descriptionView.GetNode().SetActive(!form.sellsShuffles);
+    buyShufflesView.SetActive(form.sellsShuffles);
     for (const auto& [offer, view] : offers)
-        view.holder.SetActive(offer == form.offer);
+        view.holder.SetActive(offer == form.offer)
+            .SetAnchoredPosition(form.sellsShuffles ? kOfferAbovePackPosition : kOfferPosition);
     continueButton.GetNode().SetActive(form.canContinue);
     panel.close.GetNode().SetActive(!form.canContinue);
     restartButton.GetLabel().Say(form.restartText);

@@ -22,6 +22,8 @@ struct NoMovesForm {
     Wording restartText;
     /// The board can still be played: a continue button takes the place of the offer and the close button.
     bool canContinue = false;
+    /// The pack of shuffles shows below the offer, which takes the description's place.
+    bool sellsShuffles = false;
 };
 
 /// The widgets of the no-moves popup. It knows where each goes in any form, and nothing of what they do.
@@ -49,6 +51,8 @@ struct NoMovesLayout {
     Label& descriptionView;
     std::map<NoMovesOffer, OfferButton> offers;
     PillButton& continueButton;
+    /// Holds the pack of shuffles.
+    Node& buyShufflesView;
     PillButton& restartButton;
 };
 

@@ -3,6 +3,8 @@
 #include "framework/ui/BackKey.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/powerups/buttons/PowerUpButtons.h"
+#include "framework/look/Pictures.h"
+#include "shell/purchases/UI_IAPPowerUp_Zolvane.h"
 
 namespace zolvane {
 
@@ -26,6 +28,11 @@ UIBehaviour_NoMoves& BuildNoMovesScreen(Node& canvas, UIStatePopup& state, Power
     layout.continueButton.OnClick.Subscribe(&noMoves, &UIBehaviour_NoMoves::OnContinueButtonClicked);
     screen.root.Add<BackKeyAction>([&noMoves] { noMoves.OnContinueButtonClicked(); });
     return noMoves;
+}
+
+void AddShufflesPack(UIBehaviour_NoMoves& noMoves, IAP_PowerUpConfigurable& pack, const IntVariable& playerLevel, const IngameLoadingEvents& loading) {
+    const PackCard card = AddPackCard(noMoves.Layout().buyShufflesView, "buy_shuffles", {}, CommonSprite("icon_shuffle"), true);
+    noMoves.SetShufflesSeller(card.node.Add<UI_IAPPowerUp_Zolvane>(card, pack, playerLevel, loading));
 }
 
 } // namespace zolvane

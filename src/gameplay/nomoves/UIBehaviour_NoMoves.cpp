@@ -10,6 +10,8 @@
 #include "gameplay/powerups/PowerUpsHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
+#include "framework/items/Resource.h"
+#include "shell/purchases/UI_IAPPowerUp_Zolvane.h"
 
 namespace zolvane {
 
@@ -52,11 +54,14 @@ void UIBehaviour_NoMoves::ActivateContent() {
 void UIBehaviour_NoMoves::ReloadView() {
     _riverRaceContentShown = false;
     const bool isFamiliar = _references.noMovesShownCountVariable.Value() >= kFirstFamiliarShowing;
+    const NoMovesOffer offer = ChooseOffer();
+    const bool sellsShuffles = SellsShuffles(offer);
     NoMovesForm form{.title = "no_moves",
-                     .picture = isFamiliar ? _layout.iconLarge : _layout.iconSmall,
+                     .picture = isFamiliar && !sellsShuffles ? _layout.iconLarge : _layout.iconSmall,
                      .description = isFamiliar ? "" : "no_moves_description",
-                     .offer = ChooseOffer(),
-                     .restartText = "restart"};
+                     .offer = offer,
+                     .restartText = "restart",
+                     .sellsShuffles = sellsShuffles};
     if (const TileData* piece = _references.boardManager.GetBoardData().WisdomChallengeTile()) {
         form.picture = _references.boardManager.peers.wisdom->NoMovesPicture(piece->Value());
         form.description = {"no_moves_wisdom_tile", {kWisdomSecondaryTextColor}};
@@ -79,6 +84,17 @@ void UIBehaviour_NoMoves::ForceShowRiverRaceView(std::string placement) {
     _forceShowRiverRace = true;
     _placement = std::move(placement);
     ActiveStates().front()->Activate();
+}
+
+void UIBehaviour_NoMoves::SetShufflesSeller(UI_IAPPowerUp_Zolvane& seller) {
+    _shufflesSeller = &seller;
+    seller.OnPurchasedEvent.Subscribe(this, &UIBehaviour_NoMoves::ReloadView);
+}
+
+bool UIBehaviour_NoMoves::SellsShuffles(NoMovesOffer offer) const {
+    const bool offersShuffle = offer == NoMovesOffer::Shuffle || offer == NoMovesOffer::ShuffleRemoveIce;
+    return offersShuffle && _references.powerUpsHandler.GetResource(PowerUps::Shuffle).Value() == 0 &&
+           _shufflesSeller->IsOnSale();
 }
 
 NoMovesOffer UIBehaviour_NoMoves::ChooseOffer() const {

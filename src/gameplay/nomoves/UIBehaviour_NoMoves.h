@@ -11,6 +11,7 @@ class AnalyticsHandler;
 class BoardManager;
 class GameplayManager;
 class PowerUpsHandler;
+class UI_IAPPowerUp_Zolvane;
 
 /// Opens when the player is stuck, and offers the power-up that gets the board going again, or a restart.
 class UIBehaviour_NoMoves final : public UIBehaviour {
@@ -35,6 +36,9 @@ public:
     /// Closes that question.
     void OnContinueButtonClicked();
 
+    /// The view must stand in the layout's place for it.
+    void SetShufflesSeller(UI_IAPPowerUp_Zolvane& seller);
+
     const NoMovesLayout& Layout() const { return _layout; }
 
 protected:
@@ -45,12 +49,14 @@ private:
     void ReloadViewForRiverRace();
     void ShowInPlace();
     NoMovesOffer ChooseOffer() const;
+    bool SellsShuffles(NoMovesOffer offer) const;
     void Animate();
     Task<> WaitForAnimationsAndRestart();
     Task<> WaitForOwnState(Owner& boardScope);
 
     NoMovesLayout _layout;
     References _references;
+    const UI_IAPPowerUp_Zolvane* _shufflesSeller = nullptr;
     Vec2 _cachedPosition;
     Task<> _restart;
     bool _riverRaceContentShown = false;

@@ -10,6 +10,8 @@
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
 #include "gameplay/tutorial/UI_GameplayTutorial.h"
+#include "shell/noads/NoAdsHandler.h"
+#include "shell/starterpack/StarterPackHandler.h"
 
 namespace zolvane {
 
@@ -52,8 +54,8 @@ Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
 
     Facade::Instance().Execute(AppReviewCommands::AskForReview);
     co_await NextFrame();
-    const bool reviewShowed = co_await WaitOutPopup();
-    if (reviewShowed)
+    bool anyPopupShowed = co_await WaitOutPopup();
+    if (anyPopupShowed)
         co_await Delay(kPauseBetweenPopups);
 
     const bool wisdomPopupShowed = co_await ShowWisdomPopups();
@@ -61,7 +63,15 @@ Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
         co_await ShowRiverRacePopups();
 
     _references.onTryShowSpecialAdOffersEvent.Invoke();
-    co_await WaitOutPopup();
+    anyPopupShowed |= co_await WaitOutPopup();
+
+    peers.starterPack->TryShowPopup(false, "level_start");
+    anyPopupShowed |= co_await WaitOutPopup();
+
+    if (!anyPopupShowed) {
+        peers.noAds->TryToShowRemoveAdsPopup();
+        co_await WaitOutPopup();
+    }
 
     co_await Delay(kPauseBetweenPopups);
     co_await WaitWhilePaused();

@@ -10,6 +10,8 @@ namespace zolvane {
 class BoardManager;
 class GameplayManager;
 class InputsHandler;
+class NoAdsHandler;
+class StarterPackHandler;
 class UIStateBase;
 class UI_GameplayTutorial;
 
@@ -28,10 +30,18 @@ public:
         UIStateBase& gameState;
     };
 
+    /// The features that are built after the game screen sign in here.
+    struct Peers {
+        StarterPackHandler* starterPack = nullptr;
+        NoAdsHandler* noAds = nullptr;
+    };
+
     UIView_GameplayReady(Node& node, const References& references);
 
     void Activated() override;
     void Deactivated() override;
+
+    Peers peers;
 
 private:
     void OnGameplayReady();
