@@ -12,6 +12,9 @@ void LevelTest::StartAt(int playerLevel) {
     // The clear-bar help would step in whenever a test fills the tank.
     Guidance& guidance = driver->GetGame().guidance;
     guidance.clearBarTutorialCounter.SetValue(guidance.clearBarTutorialConfig->max_extra_hints + 1);
+    // Offers would open by themselves. A starter pack that has been shown gets no more time.
+    driver->GetGame().starterPack.shownCount.SetValue(1);
+    driver->GetGame().levelOffers.lastSpecialAdOfferLevel.SetValue(playerLevel);
     if (playerLevel == PlayerLevel())
         return;
     // A first launch goes straight into the first level, so the level is set for a second one.

@@ -29,9 +29,9 @@ StarterPack::StarterPack(Engine& engine, Framework& framework, Interface& interf
     framework.gameData.Add(timer, shownCount, shownTime);
     framework.remoteConfig.Add(pack.Config);
     interface.AddScreens([this, &framework, &interface, &guidance, &home, &noAds](Node& canvas) {
-        BuildStarterPackPopup(canvas, state,
-                              {handler, noAds.handler, pack, {interface.showIngameLoading, interface.hideIngameLoading}},
-                              timer, framework.localization);
+        BuildStarterPackPopup(
+            canvas, state, {handler, noAds.handler, pack, {interface.showIngameLoading, interface.hideIngameLoading}},
+            timer, framework.localization);
         AddStarterPackEntry(*home.screen, {timer, framework.playerLevel, handler, framework.purchaseData.history},
                             framework.localization);
         guidance.gameplayReady->peers.starterPack = &handler;

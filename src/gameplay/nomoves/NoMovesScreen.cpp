@@ -1,9 +1,9 @@
 #include "gameplay/nomoves/NoMovesScreen.h"
 
+#include "framework/look/Pictures.h"
 #include "framework/ui/BackKey.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/powerups/buttons/PowerUpButtons.h"
-#include "framework/look/Pictures.h"
 #include "shell/purchases/UI_IAPPowerUp_Zolvane.h"
 
 namespace zolvane {
@@ -30,8 +30,10 @@ UIBehaviour_NoMoves& BuildNoMovesScreen(Node& canvas, UIStatePopup& state, Power
     return noMoves;
 }
 
-void AddShufflesPack(UIBehaviour_NoMoves& noMoves, IAP_PowerUpConfigurable& pack, const IntVariable& playerLevel, const IngameLoadingEvents& loading) {
-    const PackCard card = AddPackCard(noMoves.Layout().buyShufflesView, "buy_shuffles", {}, CommonSprite("icon_shuffle"), true);
+void AddShufflesPack(UIBehaviour_NoMoves& noMoves, IAP_PowerUpConfigurable& pack, const IntVariable& playerLevel,
+                     const IngameLoadingEvents& loading) {
+    const PackCard card =
+        AddPackCard(noMoves.Layout().buyShufflesView, "buy_shuffles", {}, CommonSprite("icon_shuffle"), true);
     noMoves.SetShufflesSeller(card.node.Add<UI_IAPPowerUp_Zolvane>(card, pack, playerLevel, loading));
 }
 

@@ -10,6 +10,7 @@ struct IngameLoadingEvents;
 
 UIBehaviour_NoMoves& BuildNoMovesScreen(Node& canvas, UIStatePopup& state, PowerUpButtons& powerUpButtons,
                                         const UIBehaviour_NoMoves::References& references);
-void AddShufflesPack(UIBehaviour_NoMoves& noMoves, IAP_PowerUpConfigurable& pack, const IntVariable& playerLevel, const IngameLoadingEvents& loading);
+void AddShufflesPack(UIBehaviour_NoMoves& noMoves, IAP_PowerUpConfigurable& pack, const IntVariable& playerLevel,
+                     const IngameLoadingEvents& loading);
 
 } // namespace zolvane

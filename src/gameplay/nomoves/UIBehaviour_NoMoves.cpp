@@ -2,6 +2,7 @@
 
 #include "engine/scene/CanvasGroup.h"
 #include "engine/tween/Tween.h"
+#include "framework/items/Resource.h"
 #include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UISystem.h"
 #include "gameplay/board/BoardManager.h"
@@ -10,7 +11,6 @@
 #include "gameplay/powerups/PowerUpsHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
-#include "framework/items/Resource.h"
 #include "shell/purchases/UI_IAPPowerUp_Zolvane.h"
 
 namespace zolvane {

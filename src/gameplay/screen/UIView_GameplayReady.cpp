@@ -59,8 +59,9 @@ Task<> UIView_GameplayReady::ShowGameplayStartedPopups() {
         co_await Delay(kPauseBetweenPopups);
 
     const bool wisdomPopupShowed = co_await ShowWisdomPopups();
+    anyPopupShowed |= wisdomPopupShowed;
     if (_references.completedLevelsInSessionVariable.Value() > 0 && !wisdomPopupShowed)
-        co_await ShowRiverRacePopups();
+        anyPopupShowed |= co_await ShowRiverRacePopups();
 
     _references.onTryShowSpecialAdOffersEvent.Invoke();
     anyPopupShowed |= co_await WaitOutPopup();

@@ -17,9 +17,9 @@ namespace {
 constexpr int kAdOfferRewardViews = 4;
 
 std::vector<UIBehaviour_SpecialAdOffer::RewardSlot> AddRewardSlots(Node& parent, Vec2 position) {
-    constexpr Vec2 kSlotSize{350, 420};
+    constexpr Vec2 kSlotSize{376, 420};
     Node& row = parent.AddChild("Rewards", position, {kSlotSize.x * kAdOfferRewardViews, kSlotSize.y});
-    row.SetLocalScale(0.56f).Add<StackLayout>(StackOptions{.axis = Axis::Horizontal});
+    row.SetLocalScale(0.54f).Add<StackLayout>(StackOptions{.axis = Axis::Horizontal});
     std::vector<UIBehaviour_SpecialAdOffer::RewardSlot> slots;
     for (int i = 0; i < kAdOfferRewardViews; ++i) {
         Node& place = row.AddChild("Place", {}, kSlotSize);
@@ -39,13 +39,17 @@ UIButton_DebugApplySpecialAdOfferData::NumberField AddNumberField(Node& parent, 
 
 } // namespace
 
-void BuildSpecialAdOfferPopup(Node& canvas, UIStatePopup& state, const UIBehaviour_SpecialAdOffer::References& references) {
-    PopupFrame popup = AddPopup(canvas, state, {.title = "special_offer", .size = {920, 1460}, .close = CloseButton::Custom});
+void BuildSpecialAdOfferPopup(Node& canvas, UIStatePopup& state,
+                              const UIBehaviour_SpecialAdOffer::References& references) {
+    PopupFrame popup =
+        AddPopup(canvas, state, {.title = "special_offer", .size = {920, 1460}, .close = CloseButton::Custom});
     AddPicture(popup.body, OfferSprite("special_offer"), {0, 405});
     AddLabel(popup.body, "special_offer_description", {0, 125}, {720, 140}, styles::Body(46));
-    PillButton& accept = AddPillButton(popup.body, kNextControl, {0, -360},
+    PillButton& accept = AddPillButton(
+        popup.body, kNextControl, {0, -360},
         {.text = "special_offer_accept", .color = ButtonColor::Amber, .size = kLargePillSize, .glyph = "icon_video"});
-    PillButton& reject = AddPillButton(popup.body, "reject", {0, -550}, {.text = "special_offer_reject", .color = ButtonColor::Ivory});
+    PillButton& reject =
+        AddPillButton(popup.body, "reject", {0, -550}, {.text = "special_offer_reject", .color = ButtonColor::Ivory});
 
     // Last, so that the rewards fly out in front of the buttons.
     auto& offer = popup.Finish<UIBehaviour_SpecialAdOffer>(AddRewardSlots(popup.body, {0, -85}), references);
@@ -56,7 +60,8 @@ void BuildSpecialAdOfferPopup(Node& canvas, UIStatePopup& state, const UIBehavio
 
 void BuildAdHistoryDebugPopup(Node& canvas, UIStatePopup& state, DictionaryVariable_LongInt& totalRewardedShownByDay) {
     using DebugButton = UIButton_DebugApplySpecialAdOfferData;
-    PopupFrame popup = AddPopup(canvas, state, {.title = Wording::Verbatim("Ad history"), .size = {880, 720}, .close = CloseButton::Custom});
+    PopupFrame popup = AddPopup(
+        canvas, state, {.title = Wording::Verbatim("Ad history"), .size = {880, 720}, .close = CloseButton::Custom});
     const DebugButton::NumberField watched = AddNumberField(popup.body, "watched_ads", 150, "Ads watched");
     const DebugButton::NumberField days = AddNumberField(popup.body, "watched_days", 10, "Days");
     PillButton& apply = AddPillButton(popup.body, kNextControl, {0, -180}, {.text = Wording::Verbatim("Apply")});

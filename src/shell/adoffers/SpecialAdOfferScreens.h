@@ -6,7 +6,8 @@ namespace zolvane {
 
 class UIStatePopup;
 
-void BuildSpecialAdOfferPopup(Node& canvas, UIStatePopup& state, const UIBehaviour_SpecialAdOffer::References& references);
+void BuildSpecialAdOfferPopup(Node& canvas, UIStatePopup& state,
+                              const UIBehaviour_SpecialAdOffer::References& references);
 /// For testers: the popup that replaces the history of watched ads.
 void BuildAdHistoryDebugPopup(Node& canvas, UIStatePopup& state, DictionaryVariable_LongInt& totalRewardedShownByDay);
 

@@ -37,7 +37,8 @@ void DropUnknownItems(SpecialAdOffersData::SpecialAdOffer& offer) {
 } // namespace
 
 UIBehaviour_SpecialAdOffer::UIBehaviour_SpecialAdOffer(Node& node, ScreenSetup setup,
-                                                       std::vector<RewardSlot> rewardViews, const References& references)
+                                                       std::vector<RewardSlot> rewardViews,
+                                                       const References& references)
     : UIBehaviour(node, std::move(setup)), _rewardViews(std::move(rewardViews)), _references(references) {
     references.onTryShowSpecialAdOffersEvent.Subscribe(this, &UIBehaviour_SpecialAdOffer::TryToShowPopup);
 }

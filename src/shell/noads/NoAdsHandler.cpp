@@ -90,7 +90,8 @@ void NoAdsHandler::TryToShowRemoveAdsPopup() {
         return;
     const int shown = _references.totalInterstitialsShownVariable.Value();
     const int index = _references.removeAdsPopupIndexVariable.Value();
-    const std::int64_t step = steps[std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), steps.size() - 1)];
+    const std::int64_t step =
+        steps[std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), steps.size() - 1)];
     if (shown < _references.interstitialsAtLastOfferVariable.Value() + step)
         return;
     _references.removeAdsState.Activate();

@@ -49,8 +49,8 @@ void BuildAdsRemovedPopup(Node& canvas, UIStatePopup& state, UIStatePopup& remov
     constexpr Vec2 kButtonSize{340, kPillSize.y};
     Node& buttons = popup.body.AddChild("Buttons", {0, -400}, kPillSize);
     buttons.Add<StackLayout>(StackOptions{.axis = Axis::Horizontal, .spacing = 28});
-    PillButton& extend =
-        AddPillButton(buttons, "extend", {}, {.text = "no_ads_extend", .color = ButtonColor::Ivory, .size = kButtonSize});
+    PillButton& extend = AddPillButton(buttons, "extend", {},
+                                       {.text = "no_ads_extend", .color = ButtonColor::Ivory, .size = kButtonSize});
     extend.OnClick.Subscribe(extend, [&removeAdsState] { removeAdsState.Activate(); });
     AddPillButton(buttons, kNextControl, {}, {.text = "ok", .size = kButtonSize})
         .OnClick.Subscribe(&state.GetSystem(), &UISystem::OnBack);

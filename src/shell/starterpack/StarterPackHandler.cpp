@@ -61,9 +61,11 @@ bool StarterPackHandler::HasCooledDown() const {
     const std::vector<int>& cooldowns = _references.config.Config->popup_cooldown;
     if (cooldowns.empty())
         return false;
-    const int showings = std::clamp(_references.totalStarterPacksShownVariable.Value(), 1, static_cast<int>(cooldowns.size()));
+    const int showings =
+        std::clamp(_references.totalStarterPacksShownVariable.Value(), 1, static_cast<int>(cooldowns.size()));
     const auto sinceLast = _references.timerVariable.Now() - _references.starterPackShownTimeVariable.Value();
-    return std::chrono::floor<std::chrono::hours>(sinceLast).count() >= cooldowns[static_cast<std::size_t>(showings - 1)];
+    return std::chrono::floor<std::chrono::hours>(sinceLast).count() >=
+           cooldowns[static_cast<std::size_t>(showings - 1)];
 }
 
 void StarterPackHandler::SendPopupActionEvent(std::string_view action) const {

@@ -72,8 +72,10 @@ void BuildStarterPackPopup(Node& canvas, UIStatePopup& state, const UIBehaviour_
 
 void AddStarterPackEntry(HomeScreen& home, const UIButton_StarterPack::References& references,
                          LocalizationSystem& localization) {
-    EntryButton& button = home.AddEntry(HomeEntry::StarterPack, "starter_pack", OfferSprite("icon_starter_pack"), "starter_pack");
-    button.OnClick.Subscribe(button, [&handler = references.starterPackHandler] { handler.TryShowPopup("home_button"); });
+    EntryButton& button =
+        home.AddEntry(HomeEntry::StarterPack, "starter_pack", OfferSprite("icon_starter_pack"), "starter_pack");
+    button.OnClick.Subscribe(button,
+                             [&handler = references.starterPackHandler] { handler.TryShowPopup("home_button"); });
     button.Timer().SetActive(true);
     ShowTimeLeft(button.TimerLabel(), references.timerVariable, localization);
     button.GetNode().Add<UIButton_StarterPack>(references);
