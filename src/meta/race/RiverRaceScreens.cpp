@@ -49,7 +49,6 @@ std::vector<UIBehaviour_RiverRace::Lane> AddRiverLanes(Node& stage) {
     for (int index = 0; index < RiverRaceData::kPlayerCount; ++index) {
         const Vec2 position = kNearestLane + Vec2(0, kLanePitch * static_cast<float>(index));
         UIView_RiverRaceLane& lane = AddRiverRaceLane(river, position, kLaneLength, index);
-        lane.GetNode().SetSiblingIndex(0);
         const TagLook look = index == 0 ? TagLook::Ivory : TagLook::Dark;
         Tag& name = AddTag(lane.Carrier(), {0, -26}, {.look = look, .height = 50, .maxWidth = 200});
         lanes.push_back({lane, name.GetLabel()});
@@ -64,11 +63,11 @@ void ShowPrizeItems(Node& row, const ItemEntryArray& prize) {
     std::vector<ItemEntry> entries = prize.itemEntries;
     std::erase_if(entries, [](const ItemEntry& entry) { return !entry.GetItem(); });
     const auto count = static_cast<float>(entries.size());
-    const float pitch = std::min(104.0f, row.Size().x / std::max(count, 1.0f));
+    const float pitch = std::min(96.0f, row.Size().x / std::max(count, 1.0f));
     float x = -pitch * (count - 1) / 2;
     for (const ItemEntry& entry : entries) {
-        AddIcon(row, CommonSprite(entry.GetItem()->iconSprite), {x, 6}, pitch);
-        AddLabel(row, Wording::Number(entry.amount), {x + pitch / 4, -32}, {pitch, 48}, styles::Title(38));
+        AddIcon(row, CommonSprite(entry.GetItem()->iconSprite), {x, 20}, pitch * 0.92f);
+        AddLabel(row, Wording::Number(entry.amount), {x, -42}, {pitch, 50}, styles::OneLine(styles::Body(42)));
         x += pitch;
     }
 }
@@ -78,8 +77,8 @@ Node& AddPrizePodium(Node& parent, Vec2 position, RiverRaceSystem& system) {
     constexpr Vec2 kCards[kPodiumPlaces]{{0, 24}, {-320, 0}, {320, 0}};
     Node& podium = parent.AddChild("Podium", position);
     for (int place = 1; place <= kPodiumPlaces; ++place) {
-        Node& card = AddPanel(podium, PanelLook::Card, kCards[place - 1], {304, 140});
-        AddIcon(card, LoadSprite("ui/rewards", "trophy_" + std::to_string(place - 1)), {0, 132},
+        Node& card = AddPanel(podium, PanelLook::Card, kCards[place - 1], {304, 156});
+        AddIcon(card, LoadSprite("ui/rewards", "trophy_" + std::to_string(place - 1)), {0, 140},
                 place == 1 ? 190 : 165);
         Node& row = card.AddChild("Items", {}, {276, 100});
         card.Add<UIView_RiverRaceStatus>(system, [&row, &system, place, shown = ItemEntryArray()]() mutable {
@@ -149,6 +148,7 @@ void BuildRiverRaceScreen(Node& canvas, UIStatePopup& state, RiverRaceReferences
     Node& stage = screen.stage;
     AddRiverScenery(screen.root);
     AddParticles(stage, {0, -130}, Twinkles({1000, 900}));
+    AddPicture(stage, CommonSprite("glow"), {0, 760}, {480, 480}).color = palette::kPaleGold;
     AddPrizePodium(stage, {0, 580}, race.system);
     std::vector<UIBehaviour_RiverRace::Lane> lanes = AddRiverLanes(stage);
     AddParticles(stage, {}, FallingPetals({1080, 2340}));
