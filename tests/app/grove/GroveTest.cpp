@@ -23,8 +23,15 @@ protected:
                 {"rewards_upgrade", gift("undo")}};
     }
 
+    /// The wisdom challenge is open at this level too, and its first popup would stand in the way.
+    void SetGarden(const Json& garden, const Json& flow = Json::object()) {
+        SetRemoteValues(
+            Json{{"harmony_grove", garden}, {"harmony_grove_flow", flow}, {"wisdom_challenge", {{"enabled", false}}}}
+                .dump());
+    }
+
     void StartWith(const Json& garden, const Json& flow = Json::object()) {
-        SetRemoteValues(Json{{"harmony_grove", garden}, {"harmony_grove_flow", flow}}.dump());
+        SetGarden(garden, flow);
         StartAt(kGroveLevel);
         hints = Stock("hint");
         undos = Stock("undo");
@@ -114,9 +121,10 @@ TEST_F(GroveTest, TilesAreConservedFromAnEmptyGardenToAFinishedOne) {
     // Killed with tiles in flight and a chest not yet shown, it starts again in the garden.
     Finger(Driver::FingerAction::Down);
     driver->Wait(1s);
-    SetRemoteValues(Json{{"harmony_grove", garden}, {"harmony_grove_flow", {{"button_mode_is_tap", true}}}}.dump());
     KillAndStart();
     WaitForState("Grove");
+    // Remote values fetched on this start apply from the next; the flow is set at once instead.
+    GetGame().grove.flowConfig.Edit().button_mode_is_tap = true;
     EXPECT_GT(Data().ActiveExpansionTiles, 0);
     EXPECT_EQ(Stock("hint"), hints + 1);
     ExpectTilesConserved();
@@ -124,6 +132,7 @@ TEST_F(GroveTest, TilesAreConservedFromAnEmptyGardenToAFinishedOne) {
     // Two expansions in one upgrade give two chests, and the surplus stays in the stock.
     Collect(200);
     PressWhenOffered("spend");
+    ClaimChest();
     PressWhenOffered("spend");
     Await("both chests", [this] {
         if (StateName() == "Rewards" && CanTap("next"))

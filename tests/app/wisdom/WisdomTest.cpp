@@ -12,7 +12,11 @@ class WisdomTest : public ShellTest {
 protected:
     static constexpr int kUnlockedLevel = 15;
 
-    void SetUp() override { StartAt(kUnlockedLevel); }
+    void SetUp() override {
+        // A progress chest on the same win would blur what the event itself gave.
+        SetRemoteValues(R"({"progress_rewards": {"enabled": false}})");
+        StartAt(kUnlockedLevel);
+    }
     void TearDown() override { EXPECT_EQ(driver->ErrorCount(), 0); }
 
     WisdomChallengeHandler& Handler() { return GetGame().wisdom.handler; }
