@@ -132,8 +132,11 @@ TEST_F(GroveTest, TilesAreConservedFromAnEmptyGardenToAFinishedOne) {
     // Two expansions in one upgrade give two chests, and the surplus stays in the stock.
     Collect(200);
     PressWhenOffered("spend");
-    ClaimChest();
-    PressWhenOffered("spend");
+    // With tiles left and an expansion to build, the upgrade goes on and keeps its chest for its end.
+    Await("the next expansion", [this] { return Data().CompletedExpansions.size() == 2 && CanTap("spend"); });
+    EXPECT_EQ(Data().PlayerTiles, 125);
+    EXPECT_EQ(Stock("hint"), hints + 1);
+    Press("spend");
     Await("both chests", [this] {
         if (StateName() == "Rewards" && CanTap("next"))
             driver->TapControl("next");
@@ -146,7 +149,8 @@ TEST_F(GroveTest, TilesAreConservedFromAnEmptyGardenToAFinishedOne) {
     Handler().SpendTiles(5);
     Handler().AddTiles(5);
     PressWhenOffered("close");
-    EXPECT_TRUE(Shows("100%"));
+    // The home screen's buttons pop in.
+    Await("the garden's button", [this] { return Shows("100%"); });
     RestartAndWait();
     EXPECT_EQ(StateName(), "Home");
     EXPECT_EQ(Data().PlayerTiles, 25);
