@@ -97,14 +97,16 @@ Task<> RemoteConfigSystem::Start() {
                                      [this](AttributionState state, bool) { AttributionUpdated(state); },
                                      {.history = true});
     co_await LoadPreset();
-    FinishStart("");
+    FinishStart();
 }
 
 void RemoteConfigSystem::GiveUpWaiting() {
     kRemoteConfigLog.Warning("FetchAsync Timeout");
     OnFetch.Invoke(false);
-    FinishStart(fmt::format("FetchAsync time out. Last fetch status: {0} with reason: {1}",
-                            NameOf(_backend.LastFetchStatus()), _backend.LastFetchFailureReason()));
+    _error = fmt::format("FetchAsync time out. Last fetch status: {0} with reason: {1}",
+                         NameOf(_backend.LastFetchStatus()), _backend.LastFetchFailureReason());
+    // Start-up goes on now; the report waits for the end of the start, which also includes the QA preset.
+    MarkInitialized(SystemInitializationStatus::Error);
     ReportFetchStatus();
 }
 
@@ -136,14 +138,13 @@ Task<> RemoteConfigSystem::LoadPreset() {
     _presetsValues = co_await _presets.FetchPreset(path);
 }
 
-void RemoteConfigSystem::FinishStart(const std::string& error) {
-    if (std::exchange(_hasFinished, true))
-        return;
-    MarkInitialized(error.empty() ? SystemInitializationStatus::Ok : SystemInitializationStatus::Error);
+void RemoteConfigSystem::FinishStart() {
+    // Ignored after a time-out, which has marked the system already.
+    MarkInitialized(SystemInitializationStatus::Ok);
     CustomAnalyticsShortcuts::LogEvent("remote_config_initialized",
                                        {{"loading_sequence_id", _initializer.LoadingSequenceId()},
-                                        {"success", error.empty()},
-                                        {"error", error},
+                                        {"success", _error.empty()},
+                                        {"error", _error},
                                         {"blocking", _isBlocking},
                                         {"net_init_duration", LoadingTime()}});
 }

@@ -61,7 +61,7 @@ private:
     void Activate();
     void ReportFetchStatus() const;
     Task<> LoadPreset();
-    void FinishStart(const std::string& error);
+    void FinishStart();
 
     RemoteConfigBackend& _backend;
     QaPresetBackend& _presets;
@@ -72,8 +72,9 @@ private:
     OverrideSelector _overrides;
     std::vector<Variable*> _objects;
     RemoteValues _presetsValues;
+    /// Why the start failed; empty while it has not.
+    std::string _error;
     bool _isBlocking = false;
-    bool _hasFinished = false;
 };
 
 } // namespace zolvane

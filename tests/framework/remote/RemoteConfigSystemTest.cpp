@@ -93,15 +93,25 @@ TEST_F(RemoteConfigSystemTest, ALaterLaunchGoesOnAtOnceWithWhatWasFetchedBefore)
     EXPECT_EQ(config->max_tiles, 20);
 }
 
-TEST_F(RemoteConfigSystemTest, ASlowFetchIsGivenUpAfterTenSecondsAndReportedAsAFailure) {
+TEST_F(RemoteConfigSystemTest, ASlowFetchIsGivenUpAfterTenSecondsAndReportedAsAFailureWhenTheStartIsOver) {
     service.fetchTime = 60s;
+    preferences.SetString(RemoteConfigSystem::kSAVED_PRESET_NAME, "qa");
     Start(true);
     RunFor(10.1s);
 
     EXPECT_TRUE(initializer.MainSystemsInitialized());
     EXPECT_EQ(remote.InitializationStatus(), SystemInitializationStatus::Error);
     EXPECT_EQ(config->max_tiles, 20);
-    EXPECT_THAT(Sent("remote_config_initialized"), ElementsAre(Contains(Parameter("success", false))));
+    EXPECT_THAT(Sent("remote_config_fetch"),
+                ElementsAre(ElementsAre(Parameter("status", "pending")), ElementsAre(Parameter("status", "pending"))));
+    EXPECT_THAT(Sent("remote_config_initialized"), testing::IsEmpty()) << "the QA preset is still on its way";
+
+    RunFor(1s);
+    EXPECT_THAT(Sent("remote_config_initialized"),
+                ElementsAre(testing::AllOf(
+                    Contains(Parameter("success", false)),
+                    Contains(Parameter("error", "FetchAsync time out. Last fetch status: pending with reason: None")),
+                    Contains(Parameter("blocking", true)))));
 }
 
 TEST_F(RemoteConfigSystemTest, AMalformedValueBringsBackTheDefault) {
