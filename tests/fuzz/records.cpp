@@ -5,9 +5,10 @@
 // Sources: src/engine/core/Runtime.cpp src/engine/core/Clock.cpp src/engine/core/Random.cpp
 // Sources: src/engine/core/Timeline.cpp src/framework/items/Item*.cpp src/framework/remote/ConfigOverrides.cpp
 // Sources: src/framework/variables/Variable*.cpp src/framework/systems/Dispatcher.cpp
-// Sources: src/framework/util/StringExtensions.cpp
+// Sources: src/framework/util/StringExtensions.cpp src/services/web/RemoteDocument.cpp
 // Seeds: assets/config
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "framework/config/DelayNoAdOptionData.h"
 #include "framework/config/HarmonyGroveConfig.h"
@@ -15,6 +16,7 @@
 #include "framework/config/WisdomChallengeConfig.h"
 #include "framework/remote/ConfigOverrides.h"
 #include "framework/variables/Variables.h"
+#include "services/web/RemoteDocument.h"
 
 #include <cstdlib>
 
@@ -38,6 +40,13 @@ void CheckRecords(const std::string& text) {
     (Check<JsonSerializer<Records>>(text), ...);
 }
 
+/// The values fetched are kept as such a document, and must read back the same at the next start.
+void CheckRemoteDocument(const std::string& text) {
+    const std::optional<RemoteValues> values = ParseRemoteDocument(text);
+    if (values && ParseRemoteDocument(ToJson(*values)) != values)
+        std::abort();
+}
+
 void CheckAll(const std::string& text) {
     // Between them these have every kind of field.
     CheckRecords<DelayNoAdOptionData, HarmonyGroveConfig, LevelsProgressionData, WisdomChallengeConfig,
@@ -47,6 +56,7 @@ void CheckAll(const std::string& text) {
     Check<BoolSerializer>(text);
     Check<StringListSerializer>(text);
     Check<DateTimeSerializer, std::invalid_argument>(text);
+    CheckRemoteDocument(text);
 
     // Whatever bytes a string holds, what is written must be readable.
     FromJson<std::string>(ToJson(text));
@@ -56,6 +66,8 @@ void CheckAll(const std::string& text) {
 } // namespace zolvane
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    // A refused remote document is logged, and that is no news here.
+    static const zolvane::LogOutput quiet(zolvane::LogOutput::Console::Off);
     zolvane::CheckAll(std::string(data, size));
     return 0;
 }
