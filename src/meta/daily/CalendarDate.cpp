@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace zolvane {
@@ -32,6 +33,23 @@ CalendarDate dates::Today() {
 std::string dates::DateId(CalendarDate date) {
     const int dayDigits = date.month() >= std::chrono::November ? 2 : 1;
     return fmt::format("{0}{1:0{2}}", MonthId(MonthOf(date)), DayNumber(date), dayDigits);
+}
+
+std::optional<CalendarDate> dates::ParseDateId(std::string_view id) {
+    const std::optional<int> year = ParseDigits(id.substr(0, std::min(id.size(), kYearDigits)));
+    if (!year || id.size() <= kYearDigits)
+        return {};
+    // Each month writes its days in its own way, and no two days share an id, so at most one month fits.
+    for (unsigned month = 1; month <= 12; ++month) {
+        const CalendarMonth each = std::chrono::year(*year) / month;
+        const std::string prefix = MonthId(each);
+        if (!id.starts_with(prefix))
+            continue;
+        const std::optional<int> day = ParseDigits(id.substr(prefix.size()));
+        if (day && *day >= 1 && *day <= DaysIn(each) && DateId(each / *day) == id)
+            return each / *day;
+    }
+    return {};
 }
 
 std::string dates::MonthId(CalendarMonth month) {

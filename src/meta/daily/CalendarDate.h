@@ -38,6 +38,7 @@ constexpr int DaysIn(CalendarMonth month) {
 /// As saved: year, month and day without padding, "202535" for 5 March 2025. Only November and December pad their
 /// days, or their first nine would read the same as days of January.
 std::string DateId(CalendarDate date);
+std::optional<CalendarDate> ParseDateId(std::string_view id);
 /// As saved: "20253" for March 2025.
 std::string MonthId(CalendarMonth month);
 std::optional<CalendarMonth> ParseMonthId(std::string_view id);

@@ -26,8 +26,16 @@ struct DailyChallengeData {
     std::vector<std::string> CollectedRewards;
     /// UTC seconds; 0 is never.
     std::int64_t LastOpenedTimestamp = 0;
+    /// How `date` is written. Saves that lack it are of the first form, where November and December did not pad
+    /// their days.
+    int DateIdForm = kPaddedDateIds;
+
+    static constexpr int kUnpaddedDateIds = 1;
+    static constexpr int kPaddedDateIds = 2;
 
     void Fields(Archive& archive);
+    /// Brings a save of the first form up to date.
+    void Validate();
 
     /// Null for a day that was never started.
     const PlayedChallenge* GetPlayedChallenge(CalendarDate date) const;
@@ -42,6 +50,10 @@ struct DailyChallengeData {
     /// Completing the last open day of a month earns its trophy.
     void CompleteChallenge(CalendarDate date);
     void CollectPendingRewards();
+
+private:
+    /// A month that reads as completed and has no trophy gets one.
+    void GrantMissedTrophies();
 };
 
 using DailyChallengeDataVariable = ReactiveVariable<DailyChallengeData>;

@@ -12,6 +12,10 @@ TEST(CalendarDate, NoTwoDaysShareAnId) {
     std::set<std::string> ids;
     for (sys_days day = 2025y / 1 / 1; day < sys_days(2029y / 1 / 1); day += std::chrono::days(1))
         ASSERT_TRUE(ids.insert(dates::DateId(day)).second) << dates::DateId(day);
+    for (sys_days day = 2025y / 1 / 1; day < sys_days(2029y / 1 / 1); day += std::chrono::days(1))
+        ASSERT_EQ(dates::ParseDateId(dates::DateId(day)), CalendarDate(day)) << dates::DateId(day);
+    for (const char* id : {"", "2025", "20251", "2025132", "2025100", "2025230", "20251105x", "x025111"})
+        EXPECT_FALSE(dates::ParseDateId(id)) << id;
     EXPECT_EQ(dates::DateId(2025y / 3 / 5), "202535");
     EXPECT_EQ(dates::DateId(2025y / 1 / 11), "2025111");
     EXPECT_EQ(dates::DateId(2025y / 10 / 1), "2025101");
@@ -29,6 +33,36 @@ TEST(CalendarDate, OnlyRealMonthIdsParse) {
     EXPECT_EQ(dates::ParseMonthId("202511"), 2025y / 11);
     for (const char* id : {"", "2025", "20250", "202513", "2025x", "2025257"})
         EXPECT_FALSE(dates::ParseMonthId(id)) << id;
+}
+
+TEST(DailyChallengeData, ASaveOfTheFirstFormKeepsWhatItShowedAndThenPartsTheDays) {
+    // The first form wrote 1 to 9 November as "2025111" to "2025119", which are also 11 to 19 January.
+    std::string played;
+    for (int day = 1; day <= 30; ++day)
+        played += fmt::format(R"({{"date":"202511{}","id":"{}","completed":true}},)", day, day);
+    played += R"({"date":"2025125","id":"40","completed":false})";
+    const std::string firstForm = fmt::format(
+        R"({{"PlayedChallenges":[{}],"PendingRewards":[],"CollectedRewards":["20251"],"LastOpenedTimestamp":5}})",
+        played);
+
+    DailyChallengeData data = FromJson<DailyChallengeData>(firstForm);
+    EXPECT_TRUE(data.IsMonthCompleted(2025y / 11 / 1));
+    EXPECT_EQ(data.GetLevelId(2025y / 11 / 1), "1");
+    EXPECT_EQ(data.DaysCompleted(2025y / 1 / 1), 9);
+    EXPECT_EQ(data.GetLevelId(2025y / 12 / 5), "40");
+    EXPECT_FALSE(data.IsCompleted(2025y / 12 / 5));
+    // November was never counted as won; January's trophy, earned by the old count, stays.
+    EXPECT_THAT(data.PendingRewards, ElementsAre("202511"));
+    EXPECT_THAT(data.CollectedRewards, ElementsAre("20251"));
+
+    // Read again, the new form leaves a January day to January.
+    data = FromJson<DailyChallengeData>(ToJson(data));
+    EXPECT_EQ(data.PlayedChallenges.size(), 31 + 9 + 1);
+    data.CompleteChallenge(2025y / 1 / 21);
+    data = FromJson<DailyChallengeData>(ToJson(data));
+    EXPECT_TRUE(data.IsCompleted(2025y / 1 / 21));
+    EXPECT_FALSE(data.IsCompleted(2025y / 12 / 1));
+    EXPECT_THAT(data.PendingRewards, ElementsAre("202511"));
 }
 
 class DailyChallenge : public ShellTest {
