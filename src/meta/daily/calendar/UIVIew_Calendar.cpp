@@ -20,6 +20,7 @@ constexpr Seconds kRewardsOfferDelay = 300ms;
 constexpr Seconds kTickPause = 500ms;
 constexpr Seconds kTickFlightTime = 1s;
 constexpr float kTickLandingScale = 0.85f;
+constexpr Seconds kSelectionReturnDelay = 1s;
 constexpr Seconds kSelectionReturnTime = 330ms;
 
 } // namespace
@@ -99,30 +100,33 @@ Task<> UIVIew_Calendar::OnLevelCompleted(CalendarDate date) {
     CanvasGroup& play = _parts.playButtonCanvasGroup;
     play.blocksRaycasts = false;
     play.alpha = 0;
-    const ScopedProcess hold(_references.inputBlocker, "CalendarLevelCompleted");
+    {
+        // Only until the tick lands: the play button comes back later, and may be tapped as soon as it shows.
+        const ScopedProcess hold(_references.inputBlocker, "CalendarLevelCompleted");
+        cell.SetComplete(false);
+        Node& icon = _parts.progressIconView.SetActive(true);
+        _parts.progressView.GetNode().SetActive(true);
+        _parts.progressView.alpha = 1;
+        co_await Delay(kTickPause);
 
-    cell.SetComplete(false);
-    Node& icon = _parts.progressIconView.SetActive(true);
-    _parts.progressView.GetNode().SetActive(true);
-    _parts.progressView.alpha = 1;
-    co_await Delay(kTickPause);
+        Tween::Fade(_parts.progressView, 0, kTickPause).OnComplete([this] {
+            _parts.progressView.GetNode().SetActive(false);
+        });
+        Tween::Move(icon, cell.GetNode().WorldPosition(), kTickFlightTime);
+        Tween::Scale(icon, kTickLandingScale, kTickFlightTime);
+        _progressIconAudioData.Play();
+        co_await Delay(kTickFlightTime);
+        LandIcon(cell);
+    }
+    co_await Delay(kSelectionReturnDelay);
 
-    Tween::Fade(_parts.progressView, 0, kTickPause).OnComplete([this] {
-        _parts.progressView.GetNode().SetActive(false);
-    });
-    Tween::Move(icon, cell.GetNode().WorldPosition(), kTickFlightTime);
-    Tween::Scale(icon, kTickLandingScale, kTickFlightTime);
-    _progressIconAudioData.Play();
-    co_await Delay(kTickFlightTime);
-
-    LandIcon(cell);
     CellOf(CurrentDate()).SetSelectionVisibility(true, kSelectionReturnTime);
     play.blocksRaycasts = true;
     Tween::Fade(play, 1, kSelectionReturnTime);
 }
 
 void UIVIew_Calendar::LandIcon(UIView_CalendarDay& cell) {
-    _parts.progressIconView.SetActive(false);
+    _parts.progressIconView.SetActive(false).SetLocalPosition(_originalProgressIconPosition).SetLocalScale(1);
     cell.SetComplete(true);
     _parts.landingParticles.GetNode().SetWorldPosition(cell.GetNode().WorldPosition());
     _parts.landingParticles.Play();
