@@ -83,7 +83,6 @@ WinScreen BuildWinScreen(Node& canvas, const WinScreen::References& references, 
     Node& grove = stage.AddChild("HarmonyGrove", kGrovePanelPosition, kSidePanelSize);
     Node& quote = stage.AddChild("Quote", kWinQuotePosition);
     UIView_ProgressRewardsBar& bar = AddChestBar(stage, references);
-    Node& wisdom = stage.AddChild("Wisdom", {0, -480}, {1000, 330});
 
     Node& row = stage.AddChild("Buttons", {0, 220}, {}, Anchors::Bottom());
     LeadAway(AddRoundButton(row, kCloseControl, {-428, 0},
@@ -91,6 +90,8 @@ WinScreen BuildWinScreen(Node& canvas, const WinScreen::References& references, 
              routes.home);
     Node& multiply = row.AddChild("MultiplyTiles", {-172, 0}, {330, kNextButtonHeight});
     Node& nextButtons = row.AddChild("Next");
+    // Over the stage and out of its mask, so that the wisdom block's overlay dims the whole window.
+    Node& wisdom = AddStage(screen.root).AddChild("Wisdom", {0, -480}, {1000, 330});
 
     std::vector<Node*> branches = AddWinBranches(screen.root);
     ParticleEmitter& petals = AddParticles(screen.root, {0, 200}, FallingPetals({1200, 2200}, 7));
