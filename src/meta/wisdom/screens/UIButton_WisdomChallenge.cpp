@@ -44,10 +44,14 @@ bool UIButton_WisdomChallenge::IsLocked() const {
     return _handler.IsActive() && !_handler.IsLevelUnlocked();
 }
 
+bool UIButton_WisdomChallenge::IsAwaitingCooldown() const {
+    return _handler.IsActive() && _handler.IsLevelUnlocked() && _handler.HasEvent() && _handler.Data().IsEnded();
+}
+
 void UIButton_WisdomChallenge::ReloadView() {
     const bool isRunning = _handler.IsRunning();
     EntryButton& button = _parts.button;
-    GetNode().SetActive(isRunning || IsLocked());
+    GetNode().SetActive(isRunning || IsLocked() || IsAwaitingCooldown());
     button.Timer().SetActive(isRunning);
     if (IsLocked())
         button.Lock(Wording::Verbatim(
@@ -55,10 +59,10 @@ void UIButton_WisdomChallenge::ReloadView() {
     else
         button.Unlock();
 
-    const PlayedChallenge* challenge = isRunning ? _handler.GetPlayedChallengeData() : nullptr;
+    const PlayedChallenge* challenge = isRunning || IsAwaitingCooldown() ? _handler.GetPlayedChallengeData() : nullptr;
     for (int index = 0; Node * marker : _parts.gamesViews)
         marker->SetActive(challenge && index++ < challenge->TotalFound());
-    if (isRunning && _handler.Data().Assets)
+    if ((isRunning || IsAwaitingCooldown()) && _handler.Data().Assets)
         button.Icon().sprite = _handler.Data().Assets->LightIcon();
 }
 

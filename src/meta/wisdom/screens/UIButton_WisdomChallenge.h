@@ -38,6 +38,8 @@ public:
 private:
     void ReloadIfShown();
     bool IsLocked() const;
+    /// Until the next game starts, a tap tells how the event ended.
+    bool IsAwaitingCooldown() const;
 
     WisdomChallengeHandler& _handler;
     Parts _parts;
