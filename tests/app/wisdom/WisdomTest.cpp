@@ -129,6 +129,12 @@ TEST_F(WisdomTest, AnEventThatRunsOutLeavesAPlayableBoardAndSaysSoOnce) {
     Take({0});
     ComeBackAfter(121h);
     EXPECT_TRUE(Data().IsEnded());
+    // Until the next game, the home screen's button tells how it ended.
+    Press("wisdom");
+    WaitForState("WisdomEnded");
+    EXPECT_TRUE(Shows("Patience"));
+    PressWhenReady("WisdomEnded", "close");
+    WaitForState("Home");
 
     EnterLevel();
     EXPECT_THAT(WisdomTiles(), testing::IsEmpty());
