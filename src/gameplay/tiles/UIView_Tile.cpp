@@ -28,12 +28,15 @@ bool ShowsFace(const TileData& tile) {
     return tile.IsFaceUp() || tile.IsSelected() || tile.IsMerged();
 }
 
-/// Faces are painted in order of depth. A plane of its own for each tile set lets all of a layer's faces from one atlas
-/// share a draw call.
-void PlaceFace(const TileBody& body, const BoardData& board, const std::string& tileSet) {
+/// Faces are painted in order of depth. A plane of its own for each atlas lets all of a layer's faces from it share a
+/// draw call: the face theme's nearest the block, then each tile set, then the wisdom pieces, whose pictures come from
+/// their event. Otherwise a piece would part the face theme's faces of its layer in two calls.
+void PlaceFace(const TileBody& body, const BoardData& board, const TileData& tile, const std::string& tileSet) {
     constexpr float kStep = 0.003f;
     const auto set = std::ranges::find(board.TilesSets, tileSet, &TileSetData::TileSet);
-    const float rank = tileSet.empty() ? 0 : static_cast<float>(set - board.TilesSets.begin() + 1);
+    float rank = tileSet.empty() ? 0 : static_cast<float>(set - board.TilesSets.begin() + 1);
+    if (tile.IsWisdomChallenge())
+        rank = static_cast<float>(board.TilesSets.size() + 1);
     const float plain = -kTileBlockSize.z / 2 - kStep;
     body.faceView.GetNode().SetLocalPosition({0, 0, plain - kStep * rank});
 }
@@ -117,7 +120,7 @@ void UIView_Tile::ReloadTileFace() {
     if (hasBlock) {
         const BoardData& board = _references.boardManager.GetBoardData();
         const std::string tileSet = board.GetTileSetForTile(tile->ID());
-        PlaceFace(_body, board, tileSet);
+        PlaceFace(_body, board, *tile, tileSet);
         _body.ShowFace(themes.GetTileFace(tile->Type(), tile->Value(), tileSet),
                        tile->IsWisdomChallenge() ? kWisdomFaceScale : 1);
     } else {
