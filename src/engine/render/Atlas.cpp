@@ -28,9 +28,9 @@ Sprite ReadSprite(const nlohmann::json& record, std::shared_ptr<Texture> page) {
 }
 } // namespace
 
-Atlas::Atlas(const Assets& assets, std::string address) : _address(std::move(address)) {
+Atlas::Atlas(const Assets& assets, std::string address, AtlasPages* pages) : _address(std::move(address)) {
     try {
-        Read(assets);
+        Read(assets, pages);
     } catch (const std::exception& error) {
         kRenderLog.Error("Cannot load the atlas \"{}\": {}", _address, error.what());
         _pages.clear();
@@ -54,15 +54,18 @@ Sprite Atlas::Get(std::string_view name) const {
     return sprite;
 }
 
-void Atlas::Read(const Assets& assets) {
+void Atlas::Read(const Assets& assets, AtlasPages* pages) {
     const std::string file = DescriptionAddress(_address);
     const std::string folder = file.substr(0, file.rfind('/') + 1);
     const auto description = nlohmann::json::parse(assets.Read(file));
 
-    for (const auto& page : description.at("pages"))
-        _pages.push_back(std::make_shared<AtlasPage>(
-            assets, Vec2Int(page.at("width").get<int>(), page.at("height").get<int>()),
-            folder + page.at("full").get<std::string>(), folder + page.at("half").get<std::string>()));
+    for (const auto& page : description.at("pages")) {
+        const Vec2Int size(page.at("width").get<int>(), page.at("height").get<int>());
+        const std::string full = folder + page.at("full").get<std::string>();
+        const std::string half = folder + page.at("half").get<std::string>();
+        _pages.push_back(pages ? pages->Get(assets, size, full, half)
+                               : std::make_shared<AtlasPage>(assets, size, full, half));
+    }
     for (const auto& [name, record] : description.at("sprites").items())
         _sprites.emplace(name, ReadSprite(record, _pages.at(record.at("page").get<std::size_t>())));
 }

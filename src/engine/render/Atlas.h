@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/AtlasPage.h"
+#include "engine/render/AtlasPages.h"
 #include "engine/render/Sprite.h"
 
 #include <map>
@@ -14,7 +15,8 @@ namespace zolvane {
 class Atlas {
 public:
     /// Reads the atlas's description, but none of its pages. One that is missing or damaged is logged and empty.
-    Atlas(const Assets& assets, std::string address);
+    /// With `pages`, a page that another atlas of theirs has already is shared.
+    Atlas(const Assets& assets, std::string address, AtlasPages* pages = nullptr);
 
     /// The file that describes the atlas of that address.
     static std::string DescriptionAddress(std::string_view address);
@@ -30,7 +32,7 @@ public:
     const std::vector<std::shared_ptr<AtlasPage>>& Pages() const { return _pages; }
 
 private:
-    void Read(const Assets& assets);
+    void Read(const Assets& assets, AtlasPages* pages);
 
     std::string _address;
     std::vector<std::shared_ptr<AtlasPage>> _pages;

@@ -12,7 +12,7 @@ bool AtlasCache::CanLoad(std::string_view address) const {
 std::shared_ptr<const Atlas> AtlasCache::Load(std::string_view address) {
     auto found = _atlases.find(address);
     if (found == _atlases.end())
-        found = _atlases.emplace(address, std::make_shared<Atlas>(_assets, std::string(address))).first;
+        found = _atlases.emplace(address, std::make_shared<Atlas>(_assets, std::string(address), &_pages)).first;
     return found->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ambient.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/AtlasPages.h"
 
 namespace zolvane {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     Assets _assets;
+    AtlasPages _pages;
     std::map<std::string, std::shared_ptr<const Atlas>, std::less<>> _atlases;
 };
 

@@ -53,6 +53,26 @@ TEST_F(AtlasTest, ASpriteOutlivesItsReleasedAtlasAndThenFreesThePage) {
     EXPECT_TRUE(page.expired());
 }
 
+TEST_F(AtlasTest, AtlasesBakedOntoOnePageDrawFromOneTexture) {
+    WriteFile(art / "kit2.atlas.json", R"({
+        "pages": [{"width": 16, "height": 8, "full": "kit.png", "half": "kit.half.png"}],
+        "sprites": {"pearl": {"page": 0, "rect": [0, 0, 4, 4], "size": [40, 40], "pivot": [0, 0],
+                              "border": [0, 0, 0, 0], "opaque": false}}})");
+    Sprite gem = LoadSprite("ui/kit", "gem");
+    Sprite pearl = LoadSprite("ui/kit2", "pearl");
+    EXPECT_EQ(gem.texture, pearl.texture);
+
+    // Loaded again once both have gone, the page is read afresh.
+    const auto page = gem.texture->Lifetime();
+    atlases.Release("ui/kit");
+    atlases.Release("ui/kit2");
+    gem = {};
+    EXPECT_FALSE(page.expired());
+    pearl = {};
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(LoadSprite("ui/kit2", "pearl"));
+}
+
 TEST_F(AtlasTest, APageIsUploadedAgainOnlyWhenTheWindowNeedsTheOtherResolution) {
     const Sprite gem = LoadSprite("ui/kit", "gem");
     for (const auto& [density, width, allocations] :
