@@ -38,17 +38,18 @@ class BakeArtTest(unittest.TestCase):
         self.assertEqual(result.returncode, expected_status, result.stderr)
         return result
 
-    def atlas(self):
-        return json.loads((self.output / "kit.atlas.json").read_text())
+    def atlas(self, address="kit"):
+        return json.loads((self.output / f"{address}.atlas.json").read_text())
 
-    def colours(self, name):
+    def colours(self, name, address="kit"):
         """Every colour in a sprite and its gutter, at both resolutions."""
-        atlas = self.atlas()
+        atlas = self.atlas(address)
+        folder = self.output / address.rpartition("/")[0]
         x, y, width, height = atlas["sprites"][name]["rect"]
         page = atlas["pages"][atlas["sprites"][name]["page"]]
         found = set()
         for resolution, divisor in (("full", 1), ("half", 2)):
-            with Image.open(self.output / page[resolution]) as image:
+            with Image.open(folder / page[resolution]) as image:
                 box = [edge // divisor for edge in (x - 4, y - 4, x + width + 4, y + height + 4)]
                 found.update(image.crop(box).getdata())
         return found
@@ -90,6 +91,23 @@ class BakeArtTest(unittest.TestCase):
         (self.output / "music.ogg").touch()
         self.bake()
         self.assertEqual([path.name for path in self.output.glob("[!.]*")], ["music.ogg"])
+
+    def test_atlases_can_share_their_pages(self):
+        self.write("set/one/a.svg", sprite("face", "#f00") + sprite("only_one", "#0f0"))
+        self.write("set/two/a.svg", sprite("face", "#00f"))
+        shared = self.root / "art/shared_pages.json"
+        shared.write_text('{"set/both": ["set/one", "set/two"]}')
+        self.bake()
+        one, two = self.atlas("set/one"), self.atlas("set/two")
+        self.assertEqual(one["pages"], two["pages"])
+        self.assertEqual([page["full"] for page in one["pages"]], ["both.0.png"])
+        self.assertEqual([sorted(one["sprites"]), sorted(two["sprites"])], [["face", "only_one"], ["face"]])
+        self.assertEqual(self.colours("face", "set/one"), {(255, 0, 0, 255)})
+        self.assertEqual(self.colours("face", "set/two"), {(0, 0, 255, 255)})
+        self.assertEqual(self.bake().stdout, "")
+
+        shared.write_text('{"set/both": ["set/one", "set/gone"]}')
+        self.assertRegex(self.bake(expected_status=1).stderr, "shared_pages.json.*no such atlas: set/gone")
 
     def test_faults_are_reported_with_their_file(self):
         faults = {

@@ -7,13 +7,13 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from art.atlas import build_atlas
+from art.atlas import build_atlases
 from art.contact_sheet import build_contact_sheet
 from art.errors import ArtError
 from art.output import OutputFolder
 from art.rendering import render
 from art.sheets import read_sprites
-from art.sources import find_atlases
+from art.sources import SharedPages, find_atlases, find_shared_pages
 
 
 def parse_arguments():
@@ -28,28 +28,52 @@ def parse_arguments():
     return parser.parse_args()
 
 
-def select(atlases, addresses):
+def bake_units(atlases, shared):
+    """What is baked together: each group of atlases that share pages, and every other atlas on its own."""
+    grouped = {member.address for group in shared for member in group.members}
+    return [SharedPages(atlas.address, [atlas]) for atlas in atlases if atlas.address not in grouped] + shared
+
+
+def select(units, addresses):
     if not addresses:
-        return atlases
-    unknown = set(addresses) - {atlas.address for atlas in atlases}
+        return units
+    known = {address for unit in units for address in [unit.address, *(member.address for member in unit.members)]}
+    unknown = set(addresses) - known
     if unknown:
         raise ArtError(f"no such atlas: {', '.join(sorted(unknown))}")
-    return [atlas for atlas in atlases if atlas.address in addresses]
+    return [
+        unit
+        for unit in units
+        if unit.address in addresses or any(member.address in addresses for member in unit.members)
+    ]
 
 
-def schedule(pool, atlas, options):
-    """Queues an atlas's renders and then its assembly; the returned future holds its files.
+def digest_of(unit):
+    if len(unit.members) == 1 and unit.members[0].address == unit.address:
+        return unit.members[0].digest()
+    return unit.digest()
+
+
+def schedule(pool, unit, options):
+    """Queues a unit's renders and then its assembly; the returned future holds its files.
 
     The pool starts tasks in order, so an assembly only ever waits for renders that are already running.
     """
-    sprites = read_sprites(atlas)
-    renders = {sprite.name: pool.submit(render, sprite, options.cache) for sprite in sprites}
+    sprites = {atlas.address: read_sprites(atlas) for atlas in unit.members}
+    renders = {
+        address: {sprite.name: pool.submit(render, sprite, options.cache) for sprite in atlas}
+        for address, atlas in sprites.items()
+    }
 
     def assemble():
-        images = {name: future.result() for name, future in renders.items()}
-        files = build_atlas(atlas.address, sprites, images)
+        images = {
+            address: {name: future.result() for name, future in futures.items()}
+            for address, futures in renders.items()
+        }
+        files = build_atlases(unit.address, sprites, images)
         if options.contact_sheet:
-            files[f"{atlas.address}.sheet.png"] = build_contact_sheet(sprites, images)
+            for address, atlas in sprites.items():
+                files[f"{address}.sheet.png"] = build_contact_sheet(atlas, images[address])
         return files
 
     return pool.submit(assemble)
@@ -57,14 +81,15 @@ def schedule(pool, atlas, options):
 
 def bake(options):
     atlases = find_atlases(options.source)
+    units = bake_units(atlases, find_shared_pages(options.source, atlases))
     output = OutputFolder(options.output)
-    output.keep_only({atlas.address for atlas in atlases})
+    output.keep_only({unit.address for unit in units})
     with ThreadPoolExecutor(max(1, options.jobs)) as pool:
         scheduled = []
-        for atlas in select(atlases, options.only):
-            digest = atlas.digest() + ("+sheet" if options.contact_sheet else "")
-            if not output.is_current(atlas.address, digest):
-                scheduled.append((atlas.address, digest, schedule(pool, atlas, options)))
+        for unit in select(units, options.only):
+            digest = digest_of(unit) + ("+sheet" if options.contact_sheet else "")
+            if not output.is_current(unit.address, digest):
+                scheduled.append((unit.address, digest, schedule(pool, unit, options)))
         for address, digest, files in scheduled:
             output.store(address, digest, files.result())
             print(f"baked {address}")

@@ -15,13 +15,28 @@ PNG_COMPRESSION = 2
 
 def build_atlas(address, sprites, images):
     """The atlas's files, as a mapping of path (relative to the output folder) to content."""
-    cells = {sprite.name: _make_cell(images[sprite.name], sprite.opaque) for sprite in sprites}
-    pages = pack({name: (cell.shape[1], cell.shape[0]) for name, cell in cells.items()})
+    return build_atlases(address, {address: sprites}, {address: images})
+
+
+def build_atlases(pages_address, sprites, images):
+    """Atlases that share their pages, so that the game draws from all of them in one call.
+
+    `sprites` and `images` map each atlas's address to its sprites and to their rendered images. The pages are named
+    after `pages_address`, which lies in the same folder as the atlases.
+    """
+    cells = {
+        (address, sprite.name): _make_cell(images[address][sprite.name], sprite.opaque)
+        for address, atlas in sprites.items()
+        for sprite in atlas
+    }
+    pages = pack({key: (cell.shape[1], cell.shape[0]) for key, cell in cells.items()})
     files = {}
     for index, page in enumerate(pages):
-        files[f"{address}.{index}.png"] = _compose(page, cells, 1)
-        files[f"{address}.{index}.half.png"] = _compose(page, cells, 2)
-    files[f"{address}.atlas.json"] = json.dumps(_describe(address, sprites, pages), indent=1).encode()
+        files[f"{pages_address}.{index}.png"] = _compose(page, cells, 1)
+        files[f"{pages_address}.{index}.half.png"] = _compose(page, cells, 2)
+    for address, atlas in sprites.items():
+        description = _describe(pages_address, address, atlas, pages)
+        files[f"{address}.atlas.json"] = json.dumps(description, indent=1).encode()
     return files
 
 
@@ -59,9 +74,12 @@ def _compose(page, cells, divisor):
     return encode_png(Image.fromarray(pixels))
 
 
-def _describe(address, sprites, pages):
-    stem = address.rpartition("/")[2]
-    places = {name: (index, at) for index, page in enumerate(pages) for name, at in page.positions.items()}
+def _describe(pages_address, address, sprites, pages):
+    stem = pages_address.rpartition("/")[2]
+    places = {
+        name: (index, at) for index, page in enumerate(pages) for (owner, name), at in page.positions.items()
+        if owner == address
+    }
     return {
         "pages": [
             {

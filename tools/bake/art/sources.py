@@ -1,6 +1,7 @@
 """Finds the atlases under the art folder and the files each one is made from."""
 
 import hashlib
+import json
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -39,3 +40,45 @@ def find_atlases(root):
 def _libraries(root, folder):
     lineage = [*reversed(folder.parents), folder]
     return [path for step in lineage for path in sorted((root / step).glob("_*.svg"))]
+
+
+SHARED_PAGES_NAME = "shared_pages.json"
+
+
+@dataclass(frozen=True)
+class SharedPages:
+    """Atlases baked onto the same pages, named by `address`."""
+
+    address: str
+    members: list[AtlasSource]
+
+    def digest(self):
+        digest = hashlib.sha256(self.address.encode())
+        for member in self.members:
+            digest.update(member.address.encode() + b"\0" + member.digest().encode())
+        return digest.hexdigest()
+
+
+def find_shared_pages(root, atlases):
+    """The groups that `shared_pages.json` in the art folder names: pages address -> the addresses of its atlases."""
+    path = root / SHARED_PAGES_NAME
+    if not path.exists():
+        return []
+    try:
+        groups = json.loads(path.read_text())
+    except ValueError as error:
+        raise ArtError(f"{path}: {error}") from error
+    by_address = {atlas.address: atlas for atlas in atlases}
+    grouped = set()
+    found = []
+    for address, members in groups.items():
+        for member in members:
+            if member not in by_address:
+                raise ArtError(f"{path}: {address}: no such atlas: {member}")
+            if member.rpartition("/")[0] != address.rpartition("/")[0]:
+                raise ArtError(f"{path}: {address}: {member} is not in the same folder")
+            if member in grouped:
+                raise ArtError(f"{path}: {member} shares the pages of two groups")
+            grouped.add(member)
+        found.append(SharedPages(address, [by_address[member] for member in members]))
+    return found
