@@ -97,6 +97,7 @@ private:
     std::string MultiplierPrefix() const;
     void OnAdRewarded();
     Task<> AnimateMultiplied();
+    void PutButtonsAway();
     Task<> AnimateClaimed();
 
     bool IsRiverRace() const { return _rewardViewType == RewardViewType::RiverRace; }

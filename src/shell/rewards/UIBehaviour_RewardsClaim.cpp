@@ -72,6 +72,8 @@ void UIBehaviour_Rewards::OnAdRewarded() {
 Task<> UIBehaviour_Rewards::AnimateMultiplied() {
     co_await EndsWith(_showing);
     const auto hold = _references.inputsHandler.Hold("double_rewards");
+    // What is left to tap has been done.
+    PutButtonsAway();
     for (UIView_RewardItem* view : _parts.rewardViews)
         if (view->IsLive())
             view->AnimateMultiplied(_rewardsMultiplier);
@@ -79,11 +81,15 @@ Task<> UIBehaviour_Rewards::AnimateMultiplied() {
     AnimateClaimed();
 }
 
+void UIBehaviour_Rewards::PutButtonsAway() {
+    Tween::KillAll(_parts.buttonsContainer);
+    Tween::Scale(_parts.buttonsContainer, 0, kClaimedSwell).SetEase(Ease::InBack);
+}
+
 Task<> UIBehaviour_Rewards::AnimateClaimed() {
     co_await EndsWith(_showing);
     auto hold = _references.inputsHandler.Hold("rewards_claimed");
-    Tween::KillAll(_parts.buttonsContainer);
-    Tween::Scale(_parts.buttonsContainer, 0, kClaimedSwell).SetEase(Ease::InBack);
+    PutButtonsAway();
     for (UIView_RewardItem* view : _parts.rewardViews)
         Tween::Scale(view->GetNode(), 1.2f, kClaimedSwell);
     co_await Delay(kClaimedSwell);

@@ -84,6 +84,34 @@ TEST_F(WinScreenTest, RewardsThatDisplaceEachOtherAllSurviveAKill) {
     }
 }
 
+TEST_F(WinScreenTest, GiftsThatWaitForTheScreenEachShowWhatTheyGrant) {
+    WinChestLevel();
+    TapWhenOffered("skip");
+    Await("the chest", [&] { return StateName() == "Rewards"; });
+    const int undos = Stock("undo");
+    const int shuffles = Stock("shuffle");
+    Handler().ShowRewards(RewardViewType::GiftBox, Reward("undo", 5), 2, "first");
+    Handler().ShowRewards(RewardViewType::GiftBox, Reward("shuffle", 4), 2, "second");
+
+    const auto shows = [&](const std::string& text) {
+        return std::ranges::count(driver->Texts(), text, &VisibleText::text) > 0;
+    };
+    TapWhenOffered("next");
+    Await("the chest's grant", [&] { return Stock("hint") == hints + 3; });
+    for (const auto& [amount, undosNow, shufflesNow] :
+         {std::tuple("+5", undos + 5, shuffles), std::tuple("+4", undos + 5, shuffles + 4)}) {
+        Await(amount, [&] { return StateName() == "Rewards" && shows(amount); });
+        TapWhenOffered("next");
+        Await("the grant", [&] { return Stock("undo") == undosNow && Stock("shuffle") == shufflesNow; });
+    }
+    WaitForState("Win");
+
+    KillAndStart();
+    EXPECT_EQ(Stock("hint"), hints + 3);
+    EXPECT_EQ(Stock("undo"), undos + 5);
+    EXPECT_EQ(Stock("shuffle"), shuffles + 4);
+}
+
 TEST_F(WinScreenTest, OnlyWhatCanBeGrantedIsShownOrGranted) {
     StartAt(kPlainLevel);
     hints = Stock("hint");
