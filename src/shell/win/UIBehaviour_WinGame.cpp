@@ -51,7 +51,10 @@ void UIBehaviour_WinGame::InitializeView() {
 void UIBehaviour_WinGame::ReloadQuoteView() {
     const std::string key = _references.quotes.Next();
     const std::string text = Localize(key);
-    _parts.quoteView.Say(Wording::Verbatim(text == key ? "" : text));
+    if (text == key)
+        _parts.quoteView.Say(Wording::Verbatim(""));
+    else
+        _parts.quoteView.Say({"win_quote_marks", {text}});
 }
 
 void UIBehaviour_WinGame::ReloadButtonsView() {
