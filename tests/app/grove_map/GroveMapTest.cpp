@@ -206,6 +206,11 @@ TEST_F(GroveMapTest, TheMapFollowsTapsDragsAndPinchesWithinItsLimits) {
         Pinch(from, to);
         EXPECT_FLOAT_EQ(camera.orthographicSize, size) << from << " to " << to;
     }
+
+    // The finger that holds still while the other pinches is no tap on the building beneath it.
+    LookAt("tea_house");
+    Pinch(200, 100);
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/PointerTarget.h"
 #include "framework/device/HapticSystem.h"
 #include "framework/device/InternetReachability.h"
@@ -212,6 +213,9 @@ void UIView_HarmonyGroveExpansion::OnEnable() {
 }
 
 void UIView_HarmonyGroveExpansion::LateUpdate() {
+    // The finger that held still through a pinch lifts as if it had tapped, and would undo the pinch.
+    if (Input::Current().Touches().size() > 1)
+        _dragging = true;
     const Rect view = _parts.camera.View(GetNode().GetScene().GetScreen().pixels);
     const bool isVisible = !view.Intersection(Bounds()).IsEmpty();
     if (isVisible && !_isVisible)
