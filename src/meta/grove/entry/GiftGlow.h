@@ -14,7 +14,8 @@ class ParticleEmitter;
 /// Lights up the gift at the end of the win screen's bar once an upgrade is within reach.
 class GiftGlow final : public Component {
 public:
-    GiftGlow(Node& node, Image& giftGlowView, Image& uiShinyView, ParticleEmitter& particlesLeft,
+    /// The rays turn behind the gift and light up with the glow.
+    GiftGlow(Node& node, Image& giftGlowView, Image& raysView, Image& uiShinyView, ParticleEmitter& particlesLeft,
              ParticleEmitter& particlesRight);
 
     void SetGiftGlow(bool on);
@@ -31,6 +32,7 @@ private:
     void PutOut();
 
     Image& _giftGlowView;
+    Image& _raysView;
     Image& _uiShinyView;
     std::array<Sparks, 2> _sparks;
     Sequence _animation;

@@ -13,6 +13,7 @@
 #include "meta/grove/entry/GiftGlow.h"
 #include "meta/grove/entry/UIView_HarmonyGroveProgress.h"
 #include "shell/helpers/UI_ProgressBarRect.h"
+#include "shell/helpers/UI_Rotate.h"
 #include "shell/win/WinScreen.h"
 
 namespace zolvane {
@@ -21,6 +22,9 @@ namespace {
 
 constexpr Vec2 kGroveTilesIconPosition{-62, 12};
 constexpr Vec2 kGroveBarPosition{-30, -76};
+constexpr float kGiftRaysSide = 230;
+/// Degrees a second.
+constexpr float kGiftRaysSpeed = 24;
 
 class WinGrovePanel final : public Component, public IWinGrovePanel {
 public:
@@ -81,11 +85,13 @@ GiftGlow& AddGlowingGift(Node& parent, Vec2 position) {
     Node& node = parent.AddChild("Gift", position);
     Image& glow = AddPicture(node, CommonSprite("glow"), {}, {270, 270});
     glow.color = palette::kHalo;
+    Image& rays = AddGlyph(node, "rays", {}, kGiftRaysSide, palette::kAmber);
+    rays.GetNode().Add<UI_Rotate>(kGiftRaysSpeed);
     Image& gift = AddPicture(node, CommonSprite("icon_gift"));
     ParticleEffect sparks = Twinkles({40, 130}, 4);
     sparks.playOnEnable = false;
     ParticleEmitter& left = AddParticles(node, {-52, 6}, sparks);
-    return node.Add<GiftGlow>(glow, gift, left, AddParticles(node, {52, 6}, sparks));
+    return node.Add<GiftGlow>(glow, rays, gift, left, AddParticles(node, {52, 6}, sparks));
 }
 
 UIView_HarmonyGroveProgress& AddGroveProgress(Node& place, const UIView_HarmonyGroveProgress::References& references) {
