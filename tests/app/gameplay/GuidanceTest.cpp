@@ -1,5 +1,8 @@
 #include "app/LevelTest.h"
 
+#include <optional>
+#include <set>
+
 namespace zolvane {
 namespace {
 
@@ -190,6 +193,53 @@ TEST_F(GuidanceTest, AStuckPlayerCanShuffleRestartOrLeave) {
     driver->Back();
     WaitForState("Home");
     EXPECT_EQ(driver->ErrorCount(), 0);
+}
+
+TEST_F(GuidanceTest, TheNoMovesScreenOffersOnlyWhatTheStuckPlayerCanUse) {
+    EnterPlainLevel("AAA", false);
+    // The shuffles pack is on sale from its minimum level on, counted from 1.
+    const int packLevel = GetGame().levelOffers.shufflesPack.Config->min_level - 1;
+    const std::set<std::string> choices{"shuffle", "buy_shuffles", "bomb"};
+    struct Case {
+        const char* what;
+        int playerLevel;
+        int shuffles;
+        std::optional<PowerUps> leftOut;
+        std::set<std::string> offered;
+        bool describes;
+        bool iced = false;
+    };
+    const Case cases[] = {
+        {"one from an ad, and the pack in place of the words", packLevel, 0, {}, {"shuffle", "buy_shuffles"}, false},
+        {"a shuffle from stock", packLevel, 2, {}, {"shuffle"}, true},
+        {"one from an ad, the pack not yet on sale", packLevel - 1, 0, {}, {"shuffle"}, true},
+        {"no shuffle, and no ice for the wand", kPlainLevel, 2, PowerUps::Shuffle, {}, true},
+        {"no shuffle: the wand for the ice", kPlainLevel, 2, {}, {"bomb"}, true, true},
+        {"neither", kPlainLevel, 2, PowerUps::Bomb, {}, true, true},
+    };
+    PowerUpsWiring& powerUps = GetGame().powerUps;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        GetGame().framework.playerLevel.SetValue(each.playerLevel);
+        powerUps.handler.GetResource(PowerUps::Shuffle).SetValue(each.shuffles);
+        if (each.leftOut)
+            std::erase_if(powerUps.config.Edit().power_ups, [&](const auto& data) { return data.Is(*each.leftOut); });
+        GetGame().guidance.noMovesShownCount.SetValue(0);
+        DealWithSevenSlots("ABCDEFGAABBCCDDEEFFGG");
+        if (each.iced)
+            Board().GetTile(20)->SetFreezeValue(2);
+        Take({0, 1, 2, 3, 4, 5, 6});
+        WaitForState("NoMoves");
+        driver->Wait(1600ms);
+        for (const std::string& choice : choices)
+            EXPECT_EQ(CanTap(choice), each.offered.contains(choice)) << choice;
+        EXPECT_EQ(Shows("No tile can be taken"), each.describes);
+        driver->TapControl("restart");
+        driver->Wait(500ms);
+        WaitForInput();
+    }
+    // Each power-up that the record leaves out.
+    EXPECT_EQ(driver->ErrorCount(), 2);
 }
 
 } // namespace
