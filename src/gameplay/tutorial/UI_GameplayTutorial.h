@@ -80,6 +80,7 @@ private:
 
     // The lessons: UI_GameplayTutorialLessons.cpp
     void ShowLesson();
+    bool IsFirstLevel() const;
     std::string InputBlockerId() const;
     void ShowFirstLevelTutorial();
     void ShowTilesTypeTutorial(TileType type);
@@ -87,6 +88,8 @@ private:
     void PresentLesson(const TileList& tiles, const std::string& key, float panelY);
     void EndLesson();
     bool IsLessonAtDeadEnd() const;
+    /// A lesson of special tiles is still to be finished on this board.
+    bool HasLessonToTeach() const;
 
     // The clear-bar help: UI_GameplayTutorialClearBar.cpp
     bool IsClearBarHelpDue() const;

@@ -27,8 +27,11 @@ bool UI_GameplayTutorial::IsClearBarHelpDue() const {
     if (_references.clearBarTutorialActiveVariable.Value() ||
         _references.clearBarTutorialCounter.Value() > config.max_extra_hints)
         return false;
-    // In a lesson the forced tiles could not be tapped, and while input is blocked it is not the player who moves.
-    return board.HighlightedTiles().empty() && !_isFaderShown && !_references.inputsHandler.GameplayBlocked();
+    // In a lesson the forced tiles could not be tapped, and while input is blocked it is not the player who moves. A
+    // lesson that comes up later, at the end of the level's start or after a shuffle, would take the fader over and
+    // leave the help's pause with no way to end it.
+    return board.HighlightedTiles().empty() && !_isFaderShown && !HasLessonToTeach() &&
+           !_references.inputsHandler.GameplayBlocked();
 }
 
 void UI_GameplayTutorial::GiveClearBarHelp() {

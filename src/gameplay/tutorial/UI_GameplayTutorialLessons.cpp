@@ -14,6 +14,10 @@ namespace zolvane {
 
 namespace {
 
+constexpr const char* kFlowersLesson = "flowers";
+constexpr const char* kSeasonsLesson = "seasons";
+constexpr const char* kEffectTilesLesson = "effect_tiles";
+
 constexpr int kLastCountedMove = 3;
 constexpr float kTypeLessonPanelY = 970;
 constexpr float kEffectLessonPanelY = 1060;
@@ -38,16 +42,25 @@ void UI_GameplayTutorial::ShowLesson() {
     // A match on the board holds this blocker until the next step.
     _references.inputsHandler.RemoveBlockerProcess(InputBlockerId(), ProcessesVariable::kAll);
 
-    if (_references.playerLevelVariable.Value() == 0 && board.IsProgressionGame())
+    if (IsFirstLevel())
         ShowFirstLevelTutorial();
-    else if (board.TutorialId == "flowers")
+    else if (board.TutorialId == kFlowersLesson)
         ShowTilesTypeTutorial(TileType::Flower);
-    else if (board.TutorialId == "seasons")
+    else if (board.TutorialId == kSeasonsLesson)
         ShowTilesTypeTutorial(TileType::Season);
-    else if (board.TutorialId == "effect_tiles")
+    else if (board.TutorialId == kEffectTilesLesson)
         ShowEffectTilesTutorial();
     else
         HidePanel();
+}
+
+bool UI_GameplayTutorial::IsFirstLevel() const {
+    return _references.playerLevelVariable.Value() == 0 && _boardManager.GetBoardData().IsProgressionGame();
+}
+
+bool UI_GameplayTutorial::HasLessonToTeach() const {
+    const std::string& id = _boardManager.GetBoardData().TutorialId;
+    return !IsFirstLevel() && (id == kFlowersLesson || id == kSeasonsLesson || id == kEffectTilesLesson);
 }
 
 std::string UI_GameplayTutorial::InputBlockerId() const {

@@ -144,6 +144,19 @@ TEST_F(GuidanceTest, TheClearBarHelpExplainsForcesItsTriplesAndLaterOnlyHints) {
     EXPECT_FALSE(GetGameplay().inputs.GameplayBlocked());
 }
 
+TEST_F(GuidanceTest, TheClearBarHelpWaitsUntilTheLessonIsOver) {
+    EnterLesson("flowers");
+    GetGame().guidance.clearBarTutorialCounter.SetValue(0);
+    GetGame().guidance.clearBarTutorialConfig.Edit().empty_slots = Board().MaxTilesInTank - 1;
+    // A shuffle takes the lesson's fader down until the next match.
+    GetGame().powerUps.handler.UsePowerUp(PowerUps::Shuffle);
+    WaitForInput();
+    ASSERT_FALSE(TakeableTiles().empty());
+    Take({TakeableTiles().front()});
+    EXPECT_FALSE(GetGame().powerUps.clearBarTutorialActive.Value());
+    EXPECT_FALSE(GetGameplay().inputs.GameplayBlocked());
+}
+
 TEST_F(GuidanceTest, TheClearBarHelpDoesNotOutliveItsBoard) {
     EnterPlainLevel("AABBCABCC", true);
     Take({0, 1, 2, 3, 4});

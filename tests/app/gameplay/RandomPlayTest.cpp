@@ -15,13 +15,31 @@ constexpr const char* kWildLevels = R"({"onboarding": [], "after_onboarding": [
     {"id": 1, "type": "generated", "buckets": [500], "tile_scheme": 1, "difficulty": "Easy",
      "effect_tiles": {"memory": [3, 6], "firework": [4, 5]}}]})";
 
+/// The shipped lessons, each its own player level, and all of them early enough for the clear-bar help.
+constexpr const char* kLessonLevels = R"({"onboarding": [
+    {"id": 1, "type": "specific", "levels": [1], "difficulty": "VeryEasy", "tutorial": "first_level"},
+    {"id": 2, "type": "specific", "levels": [4], "difficulty": "Easy", "tutorial": "effect_tiles"},
+    {"id": 3, "type": "specific", "levels": [2], "difficulty": "VeryEasy", "tutorial": "flowers"},
+    {"id": 4, "type": "specific", "levels": [3], "difficulty": "VeryEasy", "tutorial": "seasons"}],
+    "after_onboarding": []})";
+constexpr int kLessonCount = 4;
+
 /// An impatient player, who taps tiles, power-ups, restart and back without waiting for anything to finish.
 class RandomPlayTest : public LevelTest, public testing::WithParamInterface<unsigned> {
 protected:
+    virtual const char* Levels() const { return kWildLevels; }
+    virtual int NextPlayerLevel() { return kPlainLevel; }
+    /// Before the test's own levels are in place.
+    virtual void OnStarted() {}
+    virtual void OnSettled() {}
+    /// A lesson lifts its tiles towards the eye, and lets some covered ones be taken.
+    virtual bool IsInLesson(const TileData& /*tile*/) { return false; }
+
     void SetUp() override {
         options.engine.randomSeed = GetParam();
         StartAt(kPlainLevel);
-        GetGameplay().levelsProgression.SetValue(FromJson<LevelsProgressionData>(kWildLevels));
+        OnStarted();
+        GetGameplay().levelsProgression.SetValue(FromJson<LevelsProgressionData>(Levels()));
         GetGameplay().autoCompleteConfig.SetValue({.enabled = true, .min_level = 1, .max_tiles = 12});
         PowerUpsWiring& powerUps = driver->GetGame().powerUps;
         for (const PowerUps powerUp : kPowerUps)
@@ -36,7 +54,7 @@ protected:
         });
         EnterLevel();
         for (const ReachableControl& control : driver->Controls())
-            controlPositions[control.name] = control.position;
+            controlPositions.emplace(control.name, control.position);
     }
 
     unsigned Roll(std::size_t sides) { return static_cast<unsigned>(dice() % sides); }
@@ -76,7 +94,7 @@ protected:
     void FindTheWayBack() {
         if (StateName() == "Home" || StateName() == "Win") {
             // Or features would unlock, and their popups take over.
-            driver->GetGame().framework.playerLevel.SetValue(kPlainLevel);
+            driver->GetGame().framework.playerLevel.SetValue(NextPlayerLevel());
             GetGameplay().gameplayManager.PlayProgression("home");
             return;
         }
@@ -123,11 +141,15 @@ protected:
         const BoardManager& manager = GetGameplay().boardManager;
         const Node& node = view.GetNode();
         if (tile.IsOnBoard()) {
-            const Vec3 place = manager.GetPositionByGridPosition(tile.GridPosition());
-            EXPECT_LT(glm::distance(node.LocalPosition(), place), kTolerance);
+            if (!IsInLesson(tile)) {
+                const Vec3 place = manager.GetPositionByGridPosition(tile.GridPosition());
+                EXPECT_LT(glm::distance(node.LocalPosition(), place), kTolerance);
+                EXPECT_EQ(tile.IsInteractable(), tile.TopFree() && !tile.IsFrozen());
+            }
             EXPECT_NEAR(node.LocalScale().x, manager.GetTileScale(), kTolerance);
-            EXPECT_EQ(tile.IsInteractable(), tile.TopFree() && !tile.IsFrozen());
-            EXPECT_EQ(view.BlockClick(), !tile.IsInteractable()) << "whether it takes taps";
+            const bool isWanted = tile.IsForcedClick() || !Board().HasAnyTileToForceClick();
+            EXPECT_EQ(view.BlockClick(), !(tile.IsInteractable() && tile.IsClickable() && isWanted))
+                << "whether it takes taps";
         } else if (tile.IsInTank()) {
             EXPECT_TRUE(View().Tank().GetNode().WorldBounds().Contains(Vec2(node.WorldPosition())));
             EXPECT_NEAR(node.LocalScale().x, UIView_Tank::TileScale, kTolerance);
@@ -145,7 +167,11 @@ protected:
             WaitForState("Win");
             return;
         }
-        ASSERT_FALSE(GetGameplay().inputs.GameplayBlocked());
+        OnSettled();
+        ASSERT_FALSE(GetGameplay().inputs.GameplayBlocked())
+            << "blockers: " << testing::PrintToString(GetGameplay().inputBlockers.Names())
+            << ", paused: " << GetGameplay().inputs.GameplayPaused() << ", lesson: " << Board().TutorialId
+            << ", clear-bar help: " << driver->GetGame().powerUps.clearBarTutorialActive.Value();
         ExpectViewToShowModel();
         if (!GetGameplay().boardManager.CanTakeAnyTile())
             WaitForState("NoMoves");
@@ -182,6 +208,77 @@ TEST_P(RandomPlayTest, NoMixOfTapsPowerUpsRestartsAndLeavingBreaksTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1u));
+
+/// The same player in the lessons, who taps wherever the lesson does not want a tap too.
+class LessonPlayTest : public RandomPlayTest {
+protected:
+    const char* Levels() const override { return kLessonLevels; }
+
+    /// A lesson hides some controls, or covers them, so their places are learnt on a shipped level first.
+    void OnStarted() override {
+        EnterLevel();
+        for (const ReachableControl& control : driver->Controls())
+            controlPositions.emplace(control.name, control.position);
+        GetGameplay().gameplayManager.LeaveGameplay();
+    }
+
+    void SetUp() override {
+        RandomPlayTest::SetUp();
+        GetGame().powerUps.clearBarTutorialActive.Subscribe(listener, [this] {
+            if (GetGame().powerUps.clearBarTutorialActive.Value())
+                seen.insert("clear_bar");
+        });
+        GetGameplay().boardInitialized.Subscribe(listener, [this] {
+            if (!Board().TutorialId.empty())
+                seen.insert(Board().TutorialId);
+        });
+        seen.insert(Board().TutorialId);
+        // A player who matches as fast as this one seldom leaves only two slots free.
+        GetGame().guidance.clearBarTutorialConfig.Edit().empty_slots = kClearBarFreeSlots;
+        AllowClearBarHelp();
+    }
+
+    int NextPlayerLevel() override {
+        AllowClearBarHelp();
+        return static_cast<int>(Roll(kLessonCount));
+    }
+
+    /// It has its full say once a game, so it is let in again whenever the player comes back.
+    void AllowClearBarHelp() { GetGame().guidance.clearBarTutorialCounter.SetValue(0); }
+
+    /// The help waits for a tap on its fader.
+    void OnSettled() override {
+        if (GetGameplay().inputs.GameplayBlocked() && GetGame().powerUps.clearBarTutorialActive.Value()) {
+            driver->Tap(controlPositions.at("restart") + Vec2(0, kFaderTapDrop));
+            Settle();
+        }
+    }
+
+    bool IsInLesson(const TileData& tile) override { return !Board().TutorialId.empty() && tile.IsClickable(); }
+
+    Game& GetGame() { return driver->GetGame(); }
+
+    static constexpr float kFaderTapDrop = 200;
+    static constexpr int kClearBarFreeSlots = 4;
+};
+
+TEST_P(LessonPlayTest, NoMixOfTapsPowerUpsAndRestartsTrapsThePlayerInALesson) {
+    const std::set<std::string> lessons{"first_level", "effect_tiles", "flowers", "seasons", "clear_bar"};
+    constexpr int kSteps = 1200;
+    constexpr int kStepsBetweenRests = 30;
+    for (int step = 1; step <= kSteps && !HasFailure(); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        Act();
+        ExpectNoTileLostOrDoubled();
+        if (step % kStepsBetweenRests == 0)
+            CheckOnceSettled();
+    }
+    EXPECT_EQ(driver->ErrorCount(), 0);
+    for (const std::string& lesson : lessons)
+        EXPECT_TRUE(seen.contains(lesson)) << lesson;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LessonPlayTest, testing::Values(1u));
 
 } // namespace
 } // namespace zolvane
