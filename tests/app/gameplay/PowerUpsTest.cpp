@@ -208,5 +208,19 @@ TEST_F(PowerUpsTest, APowerUpThatTheRecordLeavesOutHasNoButtonIsNeverFreeAndIsLo
     expectedErrors = 1;
 }
 
+TEST_F(PowerUpsTest, AFirstGameGivesAPowerUpThatTheRecordLeavesOutNoStock) {
+    const std::filesystem::path record = folder.Path() / "remote.json";
+    WriteFile(record, R"({"power_ups": {"power_ups": [
+        {"name": "undo", "order": 0, "value_by_ad": 1, "initial_count": 4, "power": 1, "unlock_level": 0}]}})");
+    options.settings.remoteConfigUrl = "file://" + record.string();
+    options.engine.dataDirectory = folder.Path() / "first_game";
+    Start();
+    WaitForMainScene();
+    for (const PowerUps powerUp : kPowerUps)
+        EXPECT_EQ(Stock(powerUp).Value(), powerUp == PowerUps::Undo ? 4 : 0) << KeyOf(powerUp);
+    // One for each power-up that is left out.
+    expectedErrors = static_cast<int>(kPowerUps.size()) - 1;
+}
+
 } // namespace
 } // namespace zolvane
