@@ -255,5 +255,28 @@ TEST_F(GuidanceTest, TheNoMovesScreenOffersOnlyWhatTheStuckPlayerCanUse) {
     EXPECT_EQ(driver->ErrorCount(), 2);
 }
 
+TEST_F(GuidanceTest, WhenOnlyThawingLeavesAWayOnTheNoMovesScreenShufflesTheIceAway) {
+    EnterPlainLevel("ABCABCABC", false);
+    // Ice keeps its cell in a shuffle, so once every tile left is frozen only a thaw gives the player a tile.
+    for (TileData* tile : Board().GetTiles({2, 3, 4, 5, 6, 7, 8})) {
+        tile->SetEffectType(TileEffect::Frozen);
+        tile->SetFreezeValue(2);
+    }
+    Board().CheckInteractableTiles();
+    // In play, ice changes only with a match, which drops the layout that an earlier question worked out.
+    GetGame().powerUps.handler.ResetShuffleData();
+    Take({0, 1});
+    WaitForState("NoMoves");
+    driver->Wait(1600ms);
+    EXPECT_TRUE(Shows("Thaw and shuffle"));
+
+    driver->TapControl("shuffle");
+    WaitForInput();
+    EXPECT_EQ(StateName(), "Game");
+    EXPECT_TRUE(Board().FrozenTiles().empty());
+    EXPECT_THAT(ShownTank(), ElementsAre(0, 1));
+    EXPECT_TRUE(GetGameplay().boardManager.CanTakeAnyTile());
+}
+
 } // namespace
 } // namespace zolvane
