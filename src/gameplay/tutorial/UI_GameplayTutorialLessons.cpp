@@ -39,7 +39,7 @@ bool HasMovedFirework(const BoardData& board) {
 
 void UI_GameplayTutorial::ShowLesson() {
     const BoardData& board = _boardManager.GetBoardData();
-    // A match on the board holds this blocker until the next step.
+    // No step may start with the board locked, whatever came before it.
     _references.inputsHandler.RemoveBlockerProcess(InputBlockerId(), ProcessesVariable::kAll);
 
     if (IsFirstLevel())
