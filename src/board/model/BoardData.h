@@ -177,9 +177,9 @@ public:
     void SetWinnableBoardData(const std::optional<BoardData>& boardData, bool removeIce);
 
 private:
-    // Both keep `row`, the tank's tiles from left to right, up to date.
-    void PutInTank(TileData& tile, TileList& row, bool updateVisual);
-    void CheckTank(TileList& row, bool updateVisual);
+    // Both keep `row`, the tank's tiles from left to right, up to date. True if a match left.
+    bool PutInTank(TileData& tile, TileList& row, bool updateVisual);
+    bool CheckTank(TileList& row, bool updateVisual);
 
     void SendToStock(const TileList& tiles, bool updateVisual);
 

@@ -84,7 +84,7 @@ void BoardData::SimulateMoveTileToTank(TileData& tile, bool updateVisual) {
     PutInTank(tile, row, updateVisual);
 }
 
-void BoardData::PutInTank(TileData& tile, TileList& row, bool updateVisual) {
+bool BoardData::PutInTank(TileData& tile, TileList& row, bool updateVisual) {
     const int slot = TankSlotFor(row, tile);
     for (size_t shifted = slot; shifted < row.size(); ++shifted)
         row[shifted]->SetTankSlot(row[shifted]->TankPosition() + 1);
@@ -93,7 +93,7 @@ void BoardData::PutInTank(TileData& tile, TileList& row, bool updateVisual) {
     tile.SetLocation(TileLocation::Tank);
     tile.SetTankSlot(slot);
     SortBySlot(row);
-    CheckTank(row, updateVisual);
+    return CheckTank(row, updateVisual);
 }
 
 void BoardData::CheckTank(bool updateVisual) {
@@ -101,10 +101,10 @@ void BoardData::CheckTank(bool updateVisual) {
     CheckTank(row, updateVisual);
 }
 
-void BoardData::CheckTank(TileList& row, bool updateVisual) {
+bool BoardData::CheckTank(TileList& row, bool updateVisual) {
     const TileList match = FindTankMatch(row);
     if (match.empty())
-        return;
+        return false;
     SendToStock(match, updateVisual);
     std::erase_if(row, [](const TileData* tile) { return tile->IsInStock(); });
     CloseGaps(row);
@@ -114,6 +114,7 @@ void BoardData::CheckTank(TileList& row, bool updateVisual) {
         tile->SetFreezeValue(tile->FreezeValue() - 1);
     if (!ice.empty())
         CheckInteractableTiles();
+    return true;
 }
 
 void BoardData::MoveTileToTank(TileData& tile, bool updateVisual) {
@@ -165,12 +166,19 @@ void BoardData::UpdateTankTilePositions() {
 
 void BoardData::SimulateMove(const TileList& tiles) {
     TileList row = TankTiles();
+    bool isChecked = false;
     for (TileData* tile : tiles) {
-        PutInTank(*tile, row, true);
+        isChecked = PutInTank(*tile, row, true);
         if (std::ssize(row) >= MaxTilesInTank)
             return;
     }
-    MoveTilesToTank(tiles);
+    // A match after the last tile has just looked at the board as it is now. Play-outs spend a good part of their
+    // time on these checks.
+    if (isChecked)
+        for (TileData* tile : tiles)
+            ShowAsTaken(*tile);
+    else
+        MoveTilesToTank(tiles);
 }
 
 void BoardData::AddMove(const std::vector<int>& ids) {
