@@ -48,7 +48,12 @@ void Deal(benchmark::State& state) {
 }
 BENCHMARK(Deal)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
 
-/// The median over a hundred seeds of every difficulty.
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The median over a hundred seeds of every difficulty, and of each.
 void MedianDeal(benchmark::State& state) {
     constexpr int kSeeds = 100;
     const RandomSource random(1);
@@ -57,15 +62,17 @@ void MedianDeal(benchmark::State& state) {
     for (auto _ : state)
         for (int difficulty = 0; difficulty <= kLastDifficulty; ++difficulty) {
             LevelData level = LargeLevel(static_cast<LevelDifficulty>(difficulty));
+            std::vector<double> ofDifficulty;
             for (level.Seed = 0; level.Seed < kSeeds; ++level.Seed) {
                 const std::clock_t start = std::clock();
                 board.Initialize(level);
-                milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+                ofDifficulty.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
             }
+            state.counters[std::string(GameData::NameOf(level.Difficulty)) + "_ms"] = Median(ofDifficulty);
+            milliseconds.insert(milliseconds.end(), ofDifficulty.begin(), ofDifficulty.end());
         }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["max_ms"] = milliseconds.back();
+    state.counters["median_ms"] = Median(milliseconds);
+    state.counters["max_ms"] = std::ranges::max(milliseconds);
 }
 BENCHMARK(MedianDeal)->Iterations(1)->Unit(benchmark::kMillisecond);
 
