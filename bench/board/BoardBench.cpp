@@ -3,6 +3,7 @@
 #include "board/levels/LevelLine.h"
 #include "board/saving/SavedBoard.h"
 #include "board/simulator/PlayOuts.h"
+#include "board/solver/HintSolver.h"
 #include "board/tiles/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -86,6 +87,16 @@ void PlayOut(benchmark::State& state) {
     state.counters["moves"] = {static_cast<double>(moves), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(PlayOut)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
+
+/// One hint on the whole board, by a solver that has seen it before, as those of a play-out have.
+void Hint(benchmark::State& state) {
+    const RandomSource random(1);
+    const BoardData board = LargeBoard(LevelDifficulty::MediumEasy1);
+    HintSolver solver(board);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver.HintMove(false, kNoSeed, false));
+}
+BENCHMARK(Hint)->Unit(benchmark::kMicrosecond);
 
 void Save(benchmark::State& state) {
     const RandomSource random(1);

@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 #include "board/simulator/PlayOuts.h"
+#include "board/solver/HintSolver.h"
 
 namespace zolvane {
 namespace {
@@ -39,6 +40,32 @@ TEST_F(RulesTest, KeptBlockersAgreeWithAFreshSearchThroughMovesUndosShufflesAndC
         const int maxLayer = board.MaxLayer();
         for (const TileData* each : onBoard)
             ASSERT_EQ(each->TopBlockers(), BoardData::GetTileTopBlockers(onBoard, *each, maxLayer)) << step;
+    }
+}
+
+TEST_F(RulesTest, PricesKeptThroughAGameAgreeWithFreshOnes) {
+    BoardData board = Deal(LargeLevel());
+    RemovalCosts kept(board.Tiles());
+    HintSolver keptSolver(board);
+    for (int step = 0; step < 150; ++step) {
+        TileData* tile = board.GetTile(RandomRange(0, board.TileCount()));
+        tile->SetLocation(tile->IsOnBoard() ? TileLocation::Stock : TileLocation::Board);
+        if (step % 5 == 0) {
+            TileData* other = board.GetTile(RandomRange(0, board.TileCount()));
+            const Vec3Int cell = tile->GridPosition();
+            tile->SetPositionOnLayer(other->GridPosition());
+            other->SetPositionOnLayer(cell);
+        }
+        board.CheckInteractableTiles();
+        if (!board.HasAnyTileOnBoard())
+            continue;
+        const TileList onBoard = board.BoardTiles();
+        RemovalCosts fresh(board.Tiles());
+        kept.Update(onBoard);
+        fresh.Update(onBoard);
+        for (const TileData* each : onBoard)
+            ASSERT_EQ(kept.ReducedCost(*each), fresh.ReducedCost(*each)) << step;
+        ASSERT_EQ(IdsOf(keptSolver.DPSolution(step)), IdsOf(HintSolver(board).DPSolution(step))) << step;
     }
 }
 

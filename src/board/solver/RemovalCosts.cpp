@@ -20,7 +20,8 @@ void AddToRow(std::uint64_t* row, size_t id) {
 } // namespace
 
 RemovalCosts::RemovalCosts(const TileList& tiles)
-    : _entries(tiles.size()), _rowLength(tiles.size() / kWordBits + 1), _parents(tiles.size() * _rowLength) {
+    : _entries(tiles.size()), _rowLength(tiles.size() / kWordBits + 1), _parents(tiles.size() * _rowLength),
+      _sharedParents(tiles.size()) {
     for (const TileList& group : TileUtils::GroupByMatchKey(tiles)) {
         for (const TileData* tile : group)
             _entries[tile->ID()].kind = _kindCount;
@@ -69,14 +70,27 @@ RemovalCosts::Cost RemovalCosts::PriceFromBlockers(const TileData& tile) {
     const TileList& blockers = tile.TopBlockers();
     Cost cost = 0;
     int coveredBlockers = 0;
+    std::uint64_t blockersVersions = 0;
     for (const TileData* blocker : blockers) {
         cost += _entries[blocker->ID()].cost + 1;
         coveredBlockers += blocker->TopBlockers().empty() ? 0 : 1;
+        blockersVersions += blocker->TopBlockersVersion();
     }
-    // It takes two to share a parent, and this is the hottest spot of a play-out.
+    // It takes two to share a parent.
     if (coveredBlockers > 1)
-        cost -= TileUtils::GetCommonParentsCount(blockers, _scratch);
+        cost -= SharedParentsOf(tile, blockersVersions);
     return std::min(cost, kMaxCost);
+}
+
+RemovalCosts::Cost RemovalCosts::SharedParentsOf(const TileData& tile, std::uint64_t blockersVersions) {
+    // This is the hottest spot of a play-out, and a move changes the answer only for the few tiles just below it.
+    SharedParents& known = _sharedParents[tile.ID()];
+    if (!known.isKnown || known.version != tile.TopBlockersVersion() || known.blockersVersions != blockersVersions)
+        known = {.isKnown = true,
+                 .version = tile.TopBlockersVersion(),
+                 .blockersVersions = blockersVersions,
+                 .count = TileUtils::GetCommonParentsCount(tile.TopBlockers(), _scratch)};
+    return known.count;
 }
 
 RemovalCosts::Cost RemovalCosts::ReducedCost(const TileData& tile) const {

@@ -37,8 +37,18 @@ private:
         bool visited = false;
     };
 
+    /// Blocker links that the tile's blockers share. That changes only with their own blockers, which is rarely.
+    struct SharedParents {
+        bool isKnown = false;
+        unsigned version = 0;
+        /// Of the blockers, added up. Versions only grow, so the sum changes with any of them.
+        std::uint64_t blockersVersions = 0;
+        Cost count = 0;
+    };
+
     void Visit(const TileData& tile);
     Cost PriceFromBlockers(const TileData& tile);
+    Cost SharedParentsOf(const TileData& tile, std::uint64_t blockersVersions);
 
     std::vector<Entry> _entries;
     int _kindCount = 0;
@@ -48,6 +58,8 @@ private:
     std::vector<Word> _parents;
     /// A row for each kind: its unfrozen tiles on the board.
     std::vector<Word> _candidates;
+    /// By tile id, kept from one update to the next.
+    std::vector<SharedParents> _sharedParents;
     TileList _scratch;
 };
 

@@ -52,8 +52,11 @@ void TileData::SetHighlighted(bool highlighted) {
 }
 
 void TileData::SetTopBlockers(const TileList& blockers) {
+    if (_areTopBlockersKnown && _topBlockers == blockers)
+        return;
     _topBlockers = blockers;
     _areTopBlockersKnown = true;
+    ++_topBlockersVersion;
 }
 
 void TileData::SetFreezeValue(int value) {

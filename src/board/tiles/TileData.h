@@ -118,6 +118,8 @@ public:
     /// The tiles of the nearest layer that covers this one, as the board last worked them out.
     const TileList& TopBlockers() const { return _topBlockers; }
     bool AreTopBlockersKnown() const { return _areTopBlockersKnown; }
+    /// Grows each time the blockers change, so that what was worked out from them can be kept until then.
+    unsigned TopBlockersVersion() const { return _topBlockersVersion; }
     void SetTopBlockers(const TileList& blockers);
 
     /// The matches it still takes to thaw the tile.
@@ -172,6 +174,7 @@ private:
     TileState _state;
     TileList _topBlockers;
     bool _areTopBlockersKnown = false;
+    unsigned _topBlockersVersion = 0;
     bool _isTutorial = false;
     Seconds _freezeAnimationDelay = kDefaultFreezeAnimationDelay;
 };
