@@ -29,6 +29,10 @@ public:
 private:
     /// Sorted, the bottom layer first.
     std::vector<Cell> _cells;
+    // Every index by position, in a box round the cells: shuffles look up every tile they move.
+    Vec3Int _origin{0, 0, 0};
+    Vec3Int _extent{0, 0, 0};
+    std::vector<int> _indexes;
 };
 
 } // namespace zolvane
