@@ -66,6 +66,28 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsFromRightToLeftAroundItsNumbers) {
     EXPECT_FLOAT_EQ(AddText("Turn", {600, 100}, reading).Bounds().min.x, -300);
 }
 
+TEST_F(TextTest, PairedMarksAreMirroredWhereTheyAreReadFromRightToLeft) {
+    const auto glyphOf = [&](std::string_view text, std::size_t character, Typeface typeface) {
+        const ShapedText shaped = Shape(ParsePlainText(text), typeface, typesetter.Fonts(), {});
+        const auto& glyphs = shaped.front().glyphs;
+        const auto found = std::ranges::find(glyphs, character, &ShapedGlyph::character);
+        return found == glyphs.end() ? std::uint32_t{0} : found->id;
+    };
+    struct Case {
+        std::string_view text;
+        std::size_t character;
+        /// The mark whose glyph it should be drawn with.
+        std::string_view drawnAs;
+    };
+    const Case cases[] = {
+        {"ع(ع", 1, ")"},     {"«ع»", 0, "»"},     {"«ع»", 2, "«"},
+        {"ع (abc)", 6, "("}, {"abc (ع)", 4, "("}, {"(abc) ع", 0, "("},
+    };
+    for (const Typeface typeface : {Typeface::Interface, Typeface::Brush})
+        for (const auto& [text, character, drawnAs] : cases)
+            EXPECT_EQ(glyphOf(text, character, typeface), glyphOf(drawnAs, 0, typeface)) << text << " #" << character;
+}
+
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndIsClippedOnlyAtItsSmallest) {
     Text& text = AddText("Einstellungen", {260, 200});
     EXPECT_LT(text.FontSize(), 50);
