@@ -1,11 +1,16 @@
 #include "shell/starterpack/StarterPackHandler.h"
 
+#include "engine/core/Log.h"
 #include "framework/ui/UIState.h"
 #include "framework/util/DateTimeExtensions.h"
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/starterpack/IAP_StarterPackConfigurable.h"
 
 namespace zolvane {
+
+namespace {
+constexpr Logger kStarterPackLog{"StarterPack"};
+} // namespace
 
 StarterPackHandler::StarterPackHandler(const References& references) : _references(references) {
     references.onMainInitHandled.Subscribe(this, &StarterPackHandler::OnMainInitHandled);
@@ -59,8 +64,10 @@ void StarterPackHandler::TryShowPopup(bool forceShow, std::string placement) {
 
 bool StarterPackHandler::HasCooledDown() const {
     const std::vector<int>& cooldowns = _references.config.Config->popup_cooldown;
-    if (cooldowns.empty())
+    if (cooldowns.empty()) {
+        kStarterPackLog.Warning("The starter pack has no popup cooldowns, so its popup shows only when asked for.");
         return false;
+    }
     const int showings =
         std::clamp(_references.totalStarterPacksShownVariable.Value(), 1, static_cast<int>(cooldowns.size()));
     const auto sinceLast = _references.timerVariable.Now() - _references.starterPackShownTimeVariable.Value();
