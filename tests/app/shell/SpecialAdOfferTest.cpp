@@ -102,5 +102,28 @@ TEST_F(SpecialAdOfferTest, ARejectedOfferGrantsNothing) {
     EXPECT_THAT(Sent("special_offer", "status"), ElementsAre("rejected"));
 }
 
+TEST_F(SpecialAdOfferTest, TheDebugButtonRewritesTheAdHistory) {
+    auto& history = GetGame().ads.totalRewardedShownByDay;
+    history.Edit()[AdsDisplayHandler::TodayKey() - 86400] = 2;
+    GetGame().levelOffers.adHistoryDebugState.Activate();
+    driver->Wait(0.5s);
+    const auto fill = [this](std::string_view watched, std::string_view days) {
+        driver->TapControl("watched_ads");
+        driver->Type(watched);
+        driver->TapControl("watched_days");
+        driver->Type(days);
+        driver->TapControl("next");
+    };
+
+    fill("4", "many");
+    EXPECT_EQ(history.Value().size(), 1U) << "nothing changes unless both are numbers";
+    fill("4", "1");
+    EXPECT_THAT(history.Value(), ElementsAre(testing::Pair(AdsDisplayHandler::TodayKey(), 4)));
+    fill("4", "0");
+    EXPECT_THAT(history.Value(), testing::IsEmpty());
+    Press("close");
+    EXPECT_NE(StateName(), "DebugAdHistory");
+}
+
 } // namespace
 } // namespace zolvane
