@@ -5,6 +5,7 @@
 #include "app/wiring/Analytics.h"
 #include "app/wiring/Collection.h"
 #include "app/wiring/Daily.h"
+#include "app/wiring/Debug.h"
 #include "app/wiring/Framework.h"
 #include "app/wiring/Gameplay.h"
 #include "app/wiring/Grove.h"
@@ -63,6 +64,7 @@ public:
     GroveViews groveViews{framework, interface, gameplay, rewards, analytics, ads, grove, home, win};
     RiverRace riverRace{engine, framework, interface, gameplay, rewards, home, win};
     Wisdom wisdom{engine, framework, interface, gameplay, rewards, analytics, themes, hud, home, win, collection};
+    Debug debug{engine, framework, interface, gameplay, player, grove, noAds, levelOffers, daily, wisdom};
 
 private:
     Task<> BuildLoadingScene(Scene& scene);

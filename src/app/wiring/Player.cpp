@@ -45,7 +45,8 @@ Player::Player(Engine& engine, Framework& framework, Interface& interface, Gamep
                              .supportForm = framework.support,
                              .playerLevelVariable = framework.playerLevel,
                              .languagesState = states.languages,
-                             .supportState = supportState});
+                             .supportState = supportState},
+                            states.debug);
         BuildLanguagesScreen(canvas, states.languages, framework.language);
         BuildSupportScreen(canvas, supportState, framework.support);
     });

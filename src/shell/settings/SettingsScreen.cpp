@@ -1,10 +1,10 @@
 // The layout of the settings popup.
-#include "engine/platform/Application.h"
 #include "engine/ui/StackLayout.h"
 #include "framework/look/Panels.h"
 #include "framework/look/Pictures.h"
 #include "framework/look/Screens.h"
 #include "framework/look/Toggles.h"
+#include "shell/debug/UIView_ApplicationVersion.h"
 #include "shell/settings/SettingsHandler.h"
 #include "shell/settings/UIBehaviour_Settings.h"
 #include "shell/settings/UIToggle_Setting.h"
@@ -43,7 +43,8 @@ float HeightOfItems(const Node& list) {
 
 } // namespace
 
-void BuildSettingsScreen(Node& canvas, UIStatePopup& state, const UIBehaviour_Settings::References& references) {
+void BuildSettingsScreen(Node& canvas, UIStatePopup& state, const UIBehaviour_Settings::References& references,
+                         UIStateBase& debugState) {
     PopupFrame popup = AddPopup(canvas, state, {.title = "settings", .size = {kSettingsWidth, 0}});
     Node& list = popup.body.AddChild("Rows").Stretch();
     auto& layout = list.Add<StackLayout>(StackOptions{.spacing = kSettingsSpacing, .padding = kSettingsPadding});
@@ -61,7 +62,10 @@ void BuildSettingsScreen(Node& canvas, UIStatePopup& state, const UIBehaviour_Se
     AddDivider(list, {});
     AddLinkRow(list, "languages", "icon_language", "language", references.languagesState);
     Node* support = &AddLinkRow(list, "support", "icon_support", "support", references.supportState);
-    AddLabel(list, {"version", {Application::Version()}}, {}, kVersionSize, styles::Caption(32));
+    // Silent: a tester taps it five times, and nobody else can tap it at all.
+    GameButton& version = AddButton(list, "version", {}, kVersionSize, "");
+    Label& versionText = AddLabel(version.Face(), {}, {}, kVersionSize, styles::Caption(32));
+    version.GetNode().Add<UIView_ApplicationVersion>(true, versionText, version, debugState);
 
     popup.body.SetHeight(HeightOfItems(list));
     popup.Finish<UIBehaviour_Settings>(UIBehaviour_Settings::Views{popup.body, {autoComplete}, {support}, layout},

@@ -46,6 +46,8 @@ private:
     float _cachedHeight;
 };
 
-void BuildSettingsScreen(Node& canvas, UIStatePopup& state, const UIBehaviour_Settings::References& references);
+/// Its version text opens the debug screen on a tester's device.
+void BuildSettingsScreen(Node& canvas, UIStatePopup& state, const UIBehaviour_Settings::References& references,
+                         UIStateBase& debugState);
 
 } // namespace zolvane
