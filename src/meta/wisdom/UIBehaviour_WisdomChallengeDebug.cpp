@@ -134,6 +134,8 @@ UIBehaviour_WisdomChallengeDebug& AddWisdomChallengeDebug(Node& parent, Vec2 pos
         const Vec2 cell{(static_cast<float>(i % kPoolColumns) - 2.5f) * kPoolCellSize.x,
                         290 - static_cast<float>(i / kPoolColumns) * kPoolCellSize.y};
         pool.push_back(&AddLabel(node, {}, cell, kPoolCellSize, styles::Body(36)));
+        // A dash until there is an event to show.
+        pool.back()->SetText("-");
     }
     std::array<TextInput*, 4> timer{};
     constexpr std::array kTimerParts{"d", "h", "m", "s"};

@@ -8,13 +8,15 @@
 #include "framework/look/Label.h"
 #include "shell/player/PlayerDataHandler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace zolvane {
 
 namespace {
 
-/// The first entry stands for the real value.
+/// The first entry stands for the real value, whatever its text says.
 constexpr int kRealEntry = 0;
 
 constexpr float kAttributionListX = 150;
@@ -72,12 +74,12 @@ void UIView_DebugPlayerAttribution::FillList(Dropdown& list, void (UIView_DebugP
                                              const std::string& chosen) {
     // Detached while it is filled, so that filling it chooses nothing.
     list.OnValueChanged.Unsubscribe(this, listener);
-    std::vector<std::string> entries{real};
+    std::vector<std::string> entries{fmt::format("Real: {}", real.empty() ? "none" : real)};
     entries.insert(entries.end(), choices.begin(), choices.end());
-    const auto found = std::ranges::find(entries, chosen);
+    const auto found = std::ranges::find(choices, chosen);
+    const bool isReal = chosen == real || found == choices.end();
     list.SetOptions(std::move(entries));
-    list.SetValue(found == list.Options().end() ? kRealEntry : static_cast<int>(found - list.Options().begin()),
-                  Notify::No);
+    list.SetValue(isReal ? kRealEntry : kRealEntry + 1 + static_cast<int>(found - choices.begin()), Notify::No);
     list.OnValueChanged.Subscribe(this, listener);
 }
 
