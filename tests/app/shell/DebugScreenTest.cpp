@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 #include "board/tiles/GameData.h"
 #include "engine/ui/TextInput.h"
+#include "meta/wisdom/UIBehaviour_WisdomChallengeDebug.h"
 
 #include <set>
 
@@ -254,9 +255,11 @@ TEST_F(DebugScreenTest, SetsTheWisdomPiecesTheNextEventAndTheDailyMonth) {
     const TimerOffset before = GetGame().wisdom.timer.TimeOffset();
     PressOn("wisdom_next_event_soon");
     EXPECT_NE(GetGame().wisdom.data->EventId, event);
-    const auto remaining = GetGame().wisdom.timer.GetRemainingTime();
-    EXPECT_NEAR(remaining.count(), 10, 1);
-    EXPECT_GT(GetGame().wisdom.timer.TimeOffset().Span(), before.Span());
+    EXPECT_NEAR(GetGame().wisdom.timer.GetRemainingTime().count(), 10, 1);
+    const auto cooldown = std::chrono::duration_cast<std::chrono::seconds>(GetGame().wisdom.handler.Cooldown());
+    EXPECT_NEAR((GetGame().wisdom.timer.TimeOffset().Span() - before.Span()).count(),
+                (cooldown - UIBehaviour_WisdomChallengeDebug::kNextEventDelay).count(), 1)
+        << "the whole cooldown but ten seconds is skipped";
     driver->Wait(11s);
     EXPECT_NE(GetGame().wisdom.handler.GetPlayedChallengeData(), nullptr) << "the next event has started";
 

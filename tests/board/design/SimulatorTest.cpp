@@ -106,6 +106,18 @@ TEST_F(SimulatorTest, SearchesEachIdAndPassesOverThoseItCannotUse) {
                                       testing::HasSubstr("3/3"), EndsWith("not a multiple of 3")));
 }
 
+TEST_F(SimulatorTest, TheResultLineNamesTheChosenSeedAndNotTheLastOneTried) {
+    // Every board of this library is won every time, so no try hits the band and the first stays the nearest.
+    std::vector<int> tried;
+    simulator.StartFindGameSeedForDifficulty("120002", 5, LevelDifficulty::Hard, 3);
+    for (int frame = 0; frame < 5; ++frame, RunFrame())
+        if (tried.empty() || tried.back() != board.Seed)
+            tried.push_back(board.Seed);
+    ASSERT_EQ(tried.size(), 4u) << "the reviewed board, then the three tries";
+    ASSERT_NE(tried[1], tried[3]);
+    EXPECT_THAT(Logged().back(), EndsWith(fmt::format("\t\t{}\t\t100%\n", tried[1])));
+}
+
 TEST_F(SimulatorTest, GeneratesEveryDifficultyFromTheStartIndexAndANewRunEndsTheOld) {
     const Task<> old = simulator.GenerateAllSeedsForLevels(5, 1000, 0, LevelDifficulty::Hard, std::nullopt);
     const Task<> run = simulator.GenerateAllSeedsForLevels(5, 1, 1, LevelDifficulty::Unknown, "120001|\n120002|\n");
