@@ -50,7 +50,8 @@ Toggle& AddDebugSwitch(Node& parent, std::string control, Vec2 position, const s
 }
 
 DebugScreen AddDebugScreen(Node& canvas, UIState& state, UIState& homeState) {
-    ScreenFrame screen = AddScreen(canvas, state);
+    const ScreenOptions options{.transition = FadeTransition()};
+    ScreenFrame screen = AddScreen(canvas, state, options);
     // Plain paper behind the stage, so that the tools read clearly over anything.
     AddDimmer(screen.root, palette::kCream).GetNode().SetSiblingIndex(0);
     AddLabel(screen.stage, Wording::Verbatim("Debug"), kDebugTitlePosition, {600, 120}, styles::Title());

@@ -293,6 +293,14 @@ TEST_F(DebugScreenTest, TheAttributionListsStartWithTheRealValuesAndTheAssignBut
     TypeInto("level_field", "twelve");
     PressOn("level");
     EXPECT_EQ(GetGame().framework.playerLevel.Value(), 12);
+
+    PressOn("attribution_network");
+    PressOn("attribution_network_2");
+    Tap("attribution_reset");
+    EXPECT_TRUE(driver->HasQuit());
+    StartAndWait();
+    EXPECT_EQ(GetGame().framework.playerLevel.Value(), 0) << "the progress is gone";
+    EXPECT_EQ(GetGame().framework.attributionData->network, "test_network_a") << "and the choice is kept";
 }
 
 } // namespace
