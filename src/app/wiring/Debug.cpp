@@ -110,9 +110,9 @@ Debug::Debug(Engine& engine, Framework& framework, Interface& interface, Gamepla
     interface.AddScreens([&, this](Node& canvas) {
         const DebugScreen screen = AddDebugScreen(canvas, interface.states.debug, interface.states.home);
 
-        Node& level = screen.AddSection("Level", 400);
-        AddDebugLevelInfo(level.AddChild("Info", {0, 130}, {DebugScreen::kWidth, 120}), gameplay.boardManager);
-        Node& review = level.AddChild("Review", {0, -70}, {DebugScreen::kWidth, 260});
+        Node& level = screen.AddSection("Level", 440);
+        AddDebugLevelInfo(level.AddChild("Info", {0, 150}, {DebugScreen::kWidth, 140}), gameplay.boardManager);
+        Node& review = level.AddChild("Review", {0, -85}, {DebugScreen::kWidth, 260});
         simulatorStage.SetReview(AddDebugReviewLevels(review, {.boardManager = gameplay.boardManager,
                                                                .levelsReader = gameplay.levelsReader,
                                                                .debugSeedVariable = gameplay.debugSeed,
@@ -139,7 +139,7 @@ Debug::Debug(Engine& engine, Framework& framework, Interface& interface, Gamepla
         Node& ads = screen.AddSection("Ads", 210);
         AddNoAdsDebugButtons(ads, {0, 55}, noAds.handler);
         UIStatePopup& history = levelOffers.adHistoryDebugState;
-        AddDebugButton(ads, "debug_ad_history", {0, -55}, "Ads watched").OnClick.Subscribe(ads, [&history] {
+        AddDebugButton(ads, "debug_ad_history", {0, -55}, "Ad history").OnClick.Subscribe(ads, [&history] {
             history.Activate();
         });
 

@@ -12,7 +12,7 @@ namespace zolvane {
 
 namespace {
 
-constexpr Vec2 kCellSize{190, 120};
+constexpr Vec2 kCellSize{190, 140};
 
 } // namespace
 
