@@ -145,8 +145,10 @@ TEST_F(DebugScreenTest, ReviewsALevelBySeedAndDifficultyAndStepsThroughTheLibrar
     PressOn("review_next");
     EXPECT_NE(Board().Id, id);
     EXPECT_EQ(Board().Seed, storedSeed(LevelDifficulty::Hard));
+    TypeInto("review_scheme", "1");
     PressOn("review_previous");
     EXPECT_EQ(Board().Id, id);
+    EXPECT_EQ(Board().TilesScheme, 1);
 
     Press("close");
     EXPECT_EQ(StateName(), "Game");
