@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/wiring/Ads.h"
+#include "app/wiring/Adventures.h"
 #include "app/wiring/Analytics.h"
 #include "app/wiring/Collection.h"
 #include "app/wiring/Daily.h"
@@ -64,6 +65,7 @@ public:
     GroveViews groveViews{framework, interface, gameplay, rewards, analytics, ads, grove, home, win};
     RiverRace riverRace{engine, framework, interface, gameplay, rewards, home, win};
     Wisdom wisdom{engine, framework, interface, gameplay, rewards, analytics, themes, hud, home, win, collection};
+    Adventures adventures{engine, framework, interface, gameplay, rewards, themes, hud, home, collection};
     Debug debug{engine, framework, interface, gameplay, player, grove, noAds, levelOffers, daily, wisdom};
 
 private:

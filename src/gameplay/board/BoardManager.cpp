@@ -3,6 +3,7 @@
 #include "board/levels/LevelData.h"
 #include "board/tiles/GameData.h"
 #include "engine/core/Random.h"
+#include "gameplay/GameplayLog.h"
 #include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/board/UIView_Board.h"
 #include "gameplay/flow/GameplayManager.h"
@@ -16,6 +17,9 @@
 namespace zolvane {
 
 namespace {
+
+/// Then its line has no room for its objective.
+constexpr int kMaxAdventureDraws = 8;
 
 /// From one tile to the next, before the board is fitted to its view.
 Vec2 TilePitch() {
@@ -64,6 +68,24 @@ void BoardManager::InitializeBoard(const LevelData& level, bool animate) {
     // First, because the views and flows of the last board point at the tiles that are about to go.
     ResetBoard();
 
+    // An adventure without an objective tile would be won before the first tap, so its effects are drawn again.
+    BoardData& board = GetBoardData();
+    for (int draw = 1; !SetUpBoard(level) && board.AdventureTiles().empty(); ++draw) {
+        if (draw == kMaxAdventureDraws) {
+            kGameplayLog.Error("Level {} draws no objective tile: every tile becomes one", board.Id);
+            for (TileData* tile : board.BoardTiles())
+                tile->SetAdventure(true);
+            break;
+        }
+    }
+
+    CreateTileViews();
+    InitializeTilesOnBoard(animate);
+    _references.onBoardInitializedEvent.Invoke();
+    _references.boardDataChangedEvent.Invoke();
+}
+
+bool BoardManager::SetUpBoard(const LevelData& level) {
     BoardData& board = GetBoardData();
     board.Initialize(level, GetForcedTiles(level));
     if (_references.specialTilesVisualsConfig->only_one_tile_for_seasons)
@@ -78,11 +100,7 @@ void BoardManager::InitializeBoard(const LevelData& level, bool animate) {
     }
     board.InitializeTileSets(board.TilesCollectionName, _references.tilesCollectionsDefinitionConfig.Value());
     board.InitializeAdventureTiles(level);
-
-    CreateTileViews();
-    InitializeTilesOnBoard(animate);
-    _references.onBoardInitializedEvent.Invoke();
-    _references.boardDataChangedEvent.Invoke();
+    return !board.IsAdventureGame();
 }
 
 std::vector<TileDataSimplified> BoardManager::GetForcedTiles(const LevelData& level) const {

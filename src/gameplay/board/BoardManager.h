@@ -162,6 +162,8 @@ public:
 private:
     // BoardManager.cpp
     std::array<BoardDataVariable*, 3> Variables() const;
+    /// False for an adventure board, whose objective tiles are then to be checked.
+    bool SetUpBoard(const LevelData& level);
     std::vector<TileDataSimplified> GetForcedTiles(const LevelData& level) const;
     bool StartsWithExtraSlot() const;
     void UnifyFaces(TileType type);

@@ -9,6 +9,7 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/board/UIView_Board.h"
+#include "meta/adventures/AdventuresGameplayLogic.h"
 #include "meta/daily/DailyChallengeHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
@@ -226,8 +227,22 @@ void GameplayManager::RestartGame(std::string source) {
         board.Id.clear();
         if (board.IsDailyChallengeGame())
             parameters = peers.dailyChallenge->GetNewGameParameters(peers.dailyChallenge->CurrentDate(), source);
+        else if (board.IsAdventureGame())
+            parameters = ReplacementAdventureParameters(std::move(parameters));
     }
     StartGame(parameters);
+}
+
+GameStartParameters GameplayManager::ReplacementAdventureParameters(GameStartParameters parameters) const {
+    const BoardData& board = GetBoardData();
+    parameters.id.clear();
+    const LevelsProgressionData::ProgressionData* entry =
+        peers.adventureLevels ? peers.adventureLevels->GetProgressionData(board.ProgressionId, board.Level) : nullptr;
+    if (entry && peers.adventuresGameplay)
+        if (std::optional<GameStartParameters> replacement = peers.adventuresGameplay->GetNewGameParameters(
+                {}, board.Level, parameters.source, *entry, board.ProgressionId))
+            return std::move(*replacement);
+    return parameters;
 }
 
 GameStartParameters GameplayManager::ParametersToReplay(GameType gameType, std::string source) const {

@@ -13,6 +13,8 @@
 namespace zolvane {
 
 class AdsDisplayHandler;
+class AdventuresGameplayLogic;
+class AdventuresSystem;
 class AnalyticsHandler;
 class BoardManager;
 class DailyChallengeHandler;
@@ -69,6 +71,8 @@ public:
         HarmonyGroveHandler* harmonyGrove = nullptr;
         NoAdsHandler* noAds = nullptr;
         const IAdventureLevels* adventureLevels = nullptr;
+        AdventuresSystem* adventures = nullptr;
+        const AdventuresGameplayLogic* adventuresGameplay = nullptr;
     };
 
     explicit GameplayManager(const References& references);
@@ -114,6 +118,8 @@ private:
     std::optional<LevelData> ReadLevel() const;
     bool IsBoardIdOffered() const;
     GameStartParameters ParametersToReplay(GameType gameType, std::string source) const;
+    /// For an adventure board whose line is no longer offered: another line of its level.
+    GameStartParameters ReplacementAdventureParameters(GameStartParameters parameters) const;
     void AskForInterstitial(LevelInterstitialPlacement placement) const;
     void AbandonStart();
     void CloseBoard(UIStateBase& nextState);

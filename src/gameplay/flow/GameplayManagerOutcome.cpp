@@ -1,5 +1,6 @@
 // The part of GameplayManager that decides how a level ends.
 #include "engine/core/Waits.h"
+#include "framework/adventures/AdventuresSystem.h"
 #include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UIState.h"
 #include "framework/util/ListExtensions.h"
@@ -92,6 +93,8 @@ void GameplayManager::CountWin() {
         peers.harmonyGrove->AddTiles(board.TilesCollected());
     if (isProgression)
         peers.riverRace->OnGameWon();
+    else if (peers.adventures)
+        peers.adventures->OnLevelWon(board.ProgressionId, board.Level);
     _references.winState.Activate();
     if (isProgression)
         Increment(_references.playerLevelVariable);
