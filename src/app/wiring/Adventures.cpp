@@ -61,14 +61,14 @@ Adventures::Adventures(Engine& engine, Framework& framework, Interface& interfac
         BuildAdventureCollectionPage(canvas, collection.screens, collectionState, references);
         AddAdventureEntry(*home.screen, references);
         // Once home has settled, so that the popups that open over it at start come first.
-        interface.uiSystem.onStateChanged.Subscribe(
-            system, [this, &home = interface.states.home](UIStateBase& state, bool isActive) {
-                if (&state == &home && isActive)
-                    CallDelayed(system, 1s, [this, &home] {
-                        if (home.IsCurrent())
-                            system.TryShowNewEventPopup();
-                    });
-            });
+        interface.uiSystem.onStateChanged.Subscribe(system,
+                                                    [this, &home = interface.states.home](UIStateBase& state, bool) {
+                                                        if (&state == &home)
+                                                            CallDelayed(system, 1s, [this, &home] {
+                                                                if (home.IsCurrent())
+                                                                    system.TryShowNewEventPopup();
+                                                            });
+                                                    });
     });
 }
 

@@ -16,7 +16,9 @@ constexpr Vec2 kCounterSize{104, 132};
 constexpr Vec2 kFaceSize{72, 72};
 constexpr float kCounterGap = 18;
 constexpr Vec2 kCountPosition{34, -52};
-constexpr Vec2 kBarPosition{80, 0};
+constexpr Vec2 kBarPosition{20, 0};
+/// What the corner buttons leave of the top bar.
+constexpr float kBarWidth = 680;
 
 Sprite CounterSprite(std::string_view name) {
     return LoadSprite("ui/adventure", name);
@@ -67,7 +69,9 @@ void AddAdventureProgressBar(Node& adventureViews, BoardManager& boardManager, T
             .addCounter = [&boardManager, &themesHandler](Node& parent) -> UIView_AdventureProgressTile& {
                 return AddCounter(parent, boardManager, themesHandler);
             },
-            .progressFloatingItem = floatingItem},
+            .progressFloatingItem = floatingItem,
+            .maxWidth = kBarWidth,
+            .counterGap = kCounterGap},
         boardManager, system, onBoardInitializedEvent);
 }
 

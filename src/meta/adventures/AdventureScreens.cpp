@@ -37,6 +37,7 @@ constexpr Vec2 kGiftOffset{62, 58};
 constexpr Vec2 kStickerOffset{-64, 58};
 constexpr float kStickerSide = 92;
 constexpr int kFloatingItems = 3;
+constexpr float kMarkerBob = 20;
 
 constexpr Seconds kStickerIn = 300ms;
 constexpr Seconds kStickerGap = 200ms;
@@ -117,8 +118,8 @@ void BuildAdventureMapScreen(Node& canvas, UIStatePopup& state, AdventureReferen
     AddPathDots(path);
     std::vector<UIBehaviour_AdventureMap::Stop> stops = AddStops(path);
     Node& marker = path.AddChild("Marker");
-    AddGlyph(marker, "icon_arrow_down", {}, 80, palette::kGold);
-    Tween::LocalMoveY(marker, 20, 600ms).SetLoops(-1, LoopType::BackAndForth);
+    Node& arrow = AddGlyph(marker, "icon_arrow_down", {}, 80, palette::kGold).GetNode();
+    Tween::LocalMoveY(arrow, kMarkerBob, 600ms).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::BackAndForth);
 
     Label& title = AddRibbon(stage, {}, {0, kTopLeftButton.y}, 720);
     AddAdventureClock(stage, {0, 912}, adventure);

@@ -17,7 +17,7 @@ namespace {
 /// Lets the screen settle before anything is handed out.
 constexpr Seconds kHandOutDelay = 450ms;
 constexpr Seconds kStickerPop = 300ms;
-constexpr Color kUnreached = Color::Hex(0x6f8f8c, 0.55f);
+constexpr Color kUnreached = Color::Hex(0xb7c9c4, 0.8f);
 constexpr float kMarkerLift = 96;
 
 Sprite StopSprite(int level, const AdventureEventData& event) {

@@ -54,6 +54,13 @@ void UIView_AdventureProgressBar::ReloadView() {
     for (std::size_t index = 0; index < _progressTiles.size(); ++index)
         _progressTiles[index]->Initialize(index < kinds.size() ? kinds[index] : nullptr,
                                           index == 0 || index < kinds.size());
+    FitCounters(std::max<std::size_t>(kinds.size(), 1));
+}
+
+void UIView_AdventureProgressBar::FitCounters(std::size_t shown) {
+    const float counterWidth = _progressTiles.front()->GetNode().Size().x;
+    const float width = static_cast<float>(shown) * (counterWidth + _parts.counterGap) - _parts.counterGap;
+    _parts.container.SetLocalScale(std::min(1.0f, _parts.maxWidth / width));
 }
 
 } // namespace zolvane

@@ -24,6 +24,9 @@ public:
         Node& container;
         AddCounter addCounter;
         UIView_AdventureProgressFloatingItem& progressFloatingItem;
+        /// Counters that would be wider shrink together.
+        float maxWidth;
+        float counterGap;
     };
 
     UIView_AdventureProgressBar(Node& node, Parts parts, BoardManager& boardManager,
@@ -35,6 +38,8 @@ public:
     void Deactivated() override;
 
 private:
+    void FitCounters(std::size_t shown);
+
     Parts _parts;
     /// The first is made with the bar; those added for a board of many kinds stay for later boards.
     std::vector<UIView_AdventureProgressTile*> _progressTiles;

@@ -1,0 +1,177 @@
+#include "app/shell/ShellTest.h"
+#include "board/tiles/TileUtils.h"
+
+#include <map>
+
+namespace zolvane {
+namespace {
+
+class AdventuresTest : public ShellTest {
+protected:
+    /// Without the wisdom challenge, whose popups would open over the levels.
+    static constexpr std::string_view kQuiet = R"({"wisdom_challenge": {"enabled": false}})";
+
+    AdventuresTest() { SetRemoteValues(kQuiet); }
+
+    void StartWithAdventure() {
+        StartAt(20);
+        driver->Wait(1.1s);
+    }
+    AdventuresSystem& System() { return GetGame().adventures.system; }
+    const AdventureEventData& Event() { return System().Event(); }
+    /// Moves the player along the path to that level, as if those before it had been won.
+    void GoTo(int level) {
+        AdventureEventData& event = GetGame().adventures.currentEvent.Edit();
+        event.Level = level;
+        event.MaxReachedLevel = event.ClaimedRewardsLevel = event.ClaimedStickerLevel = level - 1;
+    }
+    void EnterAdventureLevel() {
+        bool isDealt = false;
+        const Owner listener;
+        GetGameplay().gameplayStarted.Subscribe(listener, [&] { isDealt = true; });
+        ASSERT_TRUE(System().StartCurrentLevel());
+        Await("the deal", [&] { return isDealt; });
+        // The last tiles are still turning.
+        driver->Wait(200ms);
+        ASSERT_TRUE(Board().IsAdventureGame());
+    }
+    /// Follows the hints while the tank has room, and clears the way with bombs when it has not, as a player with a
+    /// full stock would. The game takes over once the objective is met.
+    void WinAdventureLevel() {
+        constexpr int kMaxSteps = 300;
+        constexpr std::size_t kSpareSlots = 2;
+        Resource& bombs = GetGame().powerUps.handler.GetResource(PowerUps::Bomb);
+        for (int steps = 0; StateName() == "Game" && !Board().GameFinished() && steps < kMaxSteps; ++steps) {
+            WaitForInput();
+            const TileList hint = Board().HintMove(false, -1, true);
+            const auto next = std::ranges::find_if(hint, &TileData::IsOnBoard);
+            const bool hasRoom =
+                Board().TankTiles().size() + kSpareSlots < static_cast<std::size_t>(Board().MaxTilesInTank);
+            if (next != hint.end() && hasRoom) {
+                Take({(*next)->ID()});
+                continue;
+            }
+            bombs.SetValue(9);
+            driver->TapControl("bomb");
+            driver->Wait(1.5s);
+        }
+        WaitForState("Win");
+    }
+    void TearDown() override { EXPECT_EQ(driver->ErrorCount(), expectedErrors); }
+
+    int expectedErrors = 0;
+};
+
+TEST_F(AdventuresTest, AWinAdvancesTheEventOnceAndItsRewardIsPaidOnTheMap) {
+    StartWithAdventure();
+    ASSERT_EQ(Event().Id, "orchard");
+    ASSERT_EQ(Event().TotalLevels, 20);
+    GoTo(4);
+    EnterAdventureLevel();
+    EXPECT_EQ(Board().Level, 4);
+    WinAdventureLevel();
+    EXPECT_EQ(Event().Level, 5);
+    EXPECT_EQ(Event().MaxReachedLevel, 4);
+
+    RestartAndWait();
+    driver->Wait(1.1s);
+    EXPECT_EQ(Event().Level, 5) << "the win is counted once";
+    System().ShowMap();
+    Await("the level 4 gift", [&] { return StateName() == "Rewards"; });
+    EXPECT_EQ(Event().ClaimedRewardsLevel, 4);
+}
+
+TEST_F(AdventuresTest, ALeftLevelResumesAndATakenTileStaysTaken) {
+    StartWithAdventure();
+    EnterAdventureLevel();
+    const std::string id = Board().Id;
+    Take({Board().HintMove(false, Board().Seed, false).front()->ID()});
+    const std::size_t tilesLeft = Board().BoardTiles().size();
+    GetGameplay().gameplayManager.LeaveGameplay();
+    WaitForState("Home");
+
+    EnterAdventureLevel();
+    EXPECT_EQ(Board().Id, id);
+    EXPECT_TRUE(Board().GameRestored);
+    EXPECT_EQ(Board().BoardTiles().size(), tilesLeft);
+}
+
+TEST_F(AdventuresTest, AnEventThatEndsMidLevelHarmsNothing) {
+    StartWithAdventure();
+    EnterAdventureLevel();
+    driver->Skip(std::chrono::days(6));
+    driver->Wait(1.1s);
+    ASSERT_EQ(Event().Id, "pond") << "the next event follows";
+    WinAdventureLevel();
+    EXPECT_EQ(Event().Level, 1);
+    EXPECT_EQ(Event().MaxReachedLevel, 0);
+    EXPECT_EQ(Event().TotalLevels, 20);
+}
+
+TEST_F(AdventuresTest, AClockSetBackKeepsTheEvent) {
+    StartWithAdventure();
+    const AdventureEventData before = Event();
+    driver->Skip(-std::chrono::days(3));
+    driver->Wait(1.1s);
+    EXPECT_EQ(Event().Id, before.Id);
+    EXPECT_EQ(Event().EndTimestamp, before.EndTimestamp);
+}
+
+TEST_F(AdventuresTest, BadProgressionsLeaveThePlayerOnTheMap) {
+    SetRemoteValues(R"({"wisdom_challenge": {"enabled": false}, "levels_progression_variations": {"data": [
+        {"variation_id": "adventure_1", "onboarding": [{"id": 1, "objective": "collection_tiles"}]}]}})");
+    StartWithAdventure();
+    System().ShowMap();
+    driver->Wait(0.5s);
+    EXPECT_FALSE(System().StartCurrentLevel()) << "an entry with no level and no bucket";
+    GoTo(2);
+    EXPECT_FALSE(System().StartCurrentLevel()) << "a level that the progression lacks";
+    GetGame().adventures.currentEvent.Edit().ProgressionId = "nowhere";
+    EXPECT_FALSE(System().StartCurrentLevel()) << "a progression that the record lacks";
+    driver->Wait(0.5s);
+    EXPECT_EQ(StateName(), "Adventure");
+    EXPECT_EQ(Event().Level, 2);
+    expectedErrors = 3;
+}
+
+TEST_F(AdventuresTest, EveryObjectiveIsPlayableAndWinnable) {
+    struct Case {
+        int level;
+        LevelObjective objective;
+    };
+    // The opening of the first event holds each objective once.
+    const Case cases[]{{1, LevelObjective::collection_tiles}, {2, LevelObjective::floating_items},
+                       {3, LevelObjective::target_tiles},     {4, LevelObjective::memory_tiles},
+                       {5, LevelObjective::firework_tiles},   {6, LevelObjective::frozen_tiles}};
+    StartWithAdventure();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.objective));
+        GoTo(each.level);
+        EnterAdventureLevel();
+        EXPECT_EQ(Board().Objective, each.objective);
+        EXPECT_FALSE(Board().AdventureTiles().empty());
+        if (each.objective == LevelObjective::floating_items)
+            EXPECT_TRUE(Shows("x" + std::to_string(Board().AdventureTiles().size()))) << "the items' counter";
+        WinAdventureLevel();
+        EXPECT_TRUE(Board().AdventureTiles().empty());
+        EXPECT_EQ(Event().Level, each.level + 1);
+    }
+}
+
+TEST_F(AdventuresTest, TheLastWinShowsThePostcardOnceAndKeepsIt) {
+    StartWithAdventure();
+    GoTo(20);
+    EnterAdventureLevel();
+    WinAdventureLevel();
+    ASSERT_TRUE(Event().IsCompleted());
+    System().ShowMap();
+    Await("the last gift", [&] { return StateName() == "Rewards" && CanTap("next"); });
+    Press("next");
+    Await("the postcard", [&] { return StateName() == "AdventurePostcard"; });
+    EXPECT_TRUE(Event().IsPostcardInfoShown);
+    EXPECT_THAT(System().Postcards(), testing::ElementsAre("orchard"));
+    EXPECT_TRUE(Shows("The Plum Orchard"));
+}
+
+} // namespace
+} // namespace zolvane
