@@ -150,8 +150,9 @@ TEST_F(AdventuresTest, EveryObjectiveIsPlayableAndWinnable) {
         EnterAdventureLevel();
         EXPECT_EQ(Board().Objective, each.objective);
         EXPECT_FALSE(Board().AdventureTiles().empty());
-        if (each.objective == LevelObjective::floating_items)
+        if (each.objective == LevelObjective::floating_items) {
             EXPECT_TRUE(Shows("x" + std::to_string(Board().AdventureTiles().size()))) << "the items' counter";
+        }
         WinAdventureLevel();
         EXPECT_TRUE(Board().AdventureTiles().empty());
         EXPECT_EQ(Event().Level, each.level + 1);
