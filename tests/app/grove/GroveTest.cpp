@@ -23,11 +23,14 @@ protected:
                 {"rewards_upgrade", gift("undo")}};
     }
 
-    /// The wisdom challenge is open at this level too, and its first popup would stand in the way.
+    /// The wisdom challenge and the adventures are open at this level too, and their first popups would stand in the
+    /// way.
     void SetGarden(const Json& garden, const Json& flow = Json::object()) {
-        SetRemoteValues(
-            Json{{"harmony_grove", garden}, {"harmony_grove_flow", flow}, {"wisdom_challenge", {{"enabled", false}}}}
-                .dump());
+        SetRemoteValues(Json{{"harmony_grove", garden},
+                             {"harmony_grove_flow", flow},
+                             {"wisdom_challenge", {{"enabled", false}}},
+                             {"adventures", {{"enabled", false}}}}
+                            .dump());
     }
 
     void StartWith(const Json& garden, const Json& flow = Json::object()) {

@@ -13,8 +13,9 @@ protected:
     static constexpr int kUnlockedLevel = 15;
 
     void SetUp() override {
-        // A progress chest on the same win would blur what the event itself gave.
-        SetRemoteValues(R"({"progress_rewards": {"enabled": false}})");
+        // A progress chest on the same win would blur what the event itself gave, and an adventure's popup would stand
+        // over home.
+        SetRemoteValues(R"({"progress_rewards": {"enabled": false}, "adventures": {"enabled": false}})");
         StartAt(kUnlockedLevel);
     }
     void TearDown() override { EXPECT_EQ(driver->ErrorCount(), 0); }
