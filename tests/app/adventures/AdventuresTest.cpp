@@ -1,15 +1,15 @@
 #include "app/shell/ShellTest.h"
-#include "board/tiles/TileUtils.h"
-
-#include <map>
+#include "board/levels/LevelData.h"
 
 namespace zolvane {
 namespace {
 
 class AdventuresTest : public ShellTest {
 protected:
-    /// Without the wisdom challenge, whose popups would open over the levels.
-    static constexpr std::string_view kQuiet = R"({"wisdom_challenge": {"enabled": false}})";
+    /// Without the wisdom challenge, whose popups would open over the levels, and the garden, which would take the win
+    /// screen's way on.
+    static constexpr std::string_view kQuiet =
+        R"({"wisdom_challenge": {"enabled": false}, "harmony_grove": {"enabled": false}})";
 
     AdventuresTest() { SetRemoteValues(kQuiet); }
 
@@ -72,6 +72,9 @@ TEST_F(AdventuresTest, AWinAdvancesTheEventOnceAndItsRewardIsPaidOnTheMap) {
     WinAdventureLevel();
     EXPECT_EQ(Event().Level, 5);
     EXPECT_EQ(Event().MaxReachedLevel, 4);
+    Await("the way on", [&] { return CanTap("next"); });
+    Press("next");
+    WaitForState("Adventure");
 
     RestartAndWait();
     driver->Wait(1.1s);
@@ -118,7 +121,8 @@ TEST_F(AdventuresTest, AClockSetBackKeepsTheEvent) {
 }
 
 TEST_F(AdventuresTest, BadProgressionsLeaveThePlayerOnTheMap) {
-    SetRemoteValues(R"({"wisdom_challenge": {"enabled": false}, "levels_progression_variations": {"data": [
+    SetRemoteValues(
+        R"({"wisdom_challenge": {"enabled": false}, "harmony_grove": {"enabled": false}, "levels_progression_variations": {"data": [
         {"variation_id": "adventure_1", "onboarding": [{"id": 1, "objective": "collection_tiles"}]}]}})");
     StartWithAdventure();
     System().ShowMap();
@@ -132,6 +136,23 @@ TEST_F(AdventuresTest, BadProgressionsLeaveThePlayerOnTheMap) {
     EXPECT_EQ(StateName(), "Adventure");
     EXPECT_EQ(Event().Level, 2);
     expectedErrors = 3;
+}
+
+TEST_F(AdventuresTest, ABoardWithoutAnObjectiveTileIsNotWonForFree) {
+    StartWithAdventure();
+    EnterAdventureLevel();
+    // A line without ice, for a level about ice.
+    LevelData level(fmt::format("{}|-1,-1,-1,-1,-1,-1,-1|1;1;1;2;2;2|0|1|2|3|4|5|0;200;400;600;800;1000", Board().Id),
+                    LevelDifficulty::VeryEasy);
+    level.ParseLevelData(LevelObjective::frozen_tiles);
+    level.InitializeConfigs(LevelType::Specific, LevelData::kNoScheme, Board().ProgressionId,
+                            LevelObjective::frozen_tiles, "");
+    GetGameplay().boardManager.InitializeBoard(level, false);
+    driver->Wait(0.5s);
+    EXPECT_FALSE(Board().GameFinished());
+    EXPECT_EQ(Board().AdventureTiles().size(), 6U) << "every tile stands in for the missing ones";
+    EXPECT_EQ(StateName(), "Game");
+    expectedErrors = 1;
 }
 
 TEST_F(AdventuresTest, EveryObjectiveIsPlayableAndWinnable) {
