@@ -38,6 +38,7 @@ constexpr Vec2 kStickerOffset{-64, 58};
 constexpr float kStickerSide = 92;
 constexpr int kFloatingItems = 3;
 constexpr float kMarkerBob = 20;
+constexpr Vec2 kMapArea{1080, 2340};
 
 constexpr Seconds kStickerIn = 300ms;
 constexpr Seconds kStickerGap = 200ms;
@@ -111,7 +112,7 @@ void BuildAdventureMapScreen(Node& canvas, UIStatePopup& state, AdventureReferen
     Node& stage = screen.stage;
     Image& scenery = AddCoverBackground(screen.root, AdventureSprite("scene_orchard"));
     scenery.GetNode().SetSiblingIndex(0);
-    AddParticles(stage, {0, 0}, FallingPetals({1080, 2340}, 0.8f));
+    Node& effects = stage.AddChild("Effects");
     std::vector<Image*> floatingItems = AddFloatingItems(stage);
 
     Node& path = stage.AddChild("Path");
@@ -128,15 +129,18 @@ void BuildAdventureMapScreen(Node& canvas, UIStatePopup& state, AdventureReferen
     Label& stickers = AddLabel(panel, {}, {250, 0}, {340, 90}, styles::OneLine(styles::Body(48)));
     PillButton& play = AddPillButton(stage, "next", {0, -1030}, {.text = "play", .color = ButtonColor::Amber});
     AddBackButton(stage);
-    screen.Finish<UIBehaviour_AdventureMap>(UIBehaviour_AdventureMap::Parts{.scenery = scenery,
-                                                                            .title = title,
-                                                                            .progress = progress,
-                                                                            .stickers = stickers,
-                                                                            .play = play,
-                                                                            .marker = marker,
-                                                                            .stops = std::move(stops),
-                                                                            .floatingItems = std::move(floatingItems)},
-                                            adventure.system);
+    screen.Finish<UIBehaviour_AdventureMap>(
+        UIBehaviour_AdventureMap::Parts{
+            .scenery = scenery,
+            .title = title,
+            .progress = progress,
+            .stickers = stickers,
+            .play = play,
+            .marker = marker,
+            .stops = std::move(stops),
+            .floatingItems = std::move(floatingItems),
+            .addEffects = [&effects] { AddParticles(effects, {}, FallingPetals(kMapArea, 0.8f)); }},
+        adventure.system);
 }
 
 void BuildAdventureNewEventPopup(Node& canvas, UIStatePopup& state, AdventureReferences adventure) {
@@ -167,7 +171,8 @@ public:
         Label& tale;
         CanvasGroup& taleGroup;
         std::vector<Image*> stickers;
-        std::vector<ParticleEmitter*> bursts;
+        /// Made when it first opens, as the map's effects are.
+        std::function<std::vector<ParticleEmitter*>()> addBursts;
     };
 
     UIView_AdventurePostcard(Node& node, Parts parts, AdventuresSystem& system)
@@ -196,13 +201,16 @@ private:
             Tween::Scale(sticker->GetNode(), 1.0f, kStickerIn).SetEase(Ease::OutBack);
             co_await Delay(kStickerIn + kStickerGap);
         }
-        for (ParticleEmitter* burst : _parts.bursts)
+        if (_parts.addBursts)
+            _bursts = std::exchange(_parts.addBursts, {})();
+        for (ParticleEmitter* burst : _bursts)
             burst->Play();
         Tween::Fade(_parts.taleGroup, 1, kTaleFade);
     }
 
     Parts _parts;
     AdventuresSystem& _system;
+    std::vector<ParticleEmitter*> _bursts;
     Task<> _animation;
 };
 
@@ -218,8 +226,11 @@ void BuildAdventurePostcardPopup(Node& canvas, UIStatePopup& state, AdventureRef
     Node& taleNode = popup.body.AddChild("Tale", {0, -360});
     CanvasGroup& taleGroup = taleNode.Add<CanvasGroup>();
     Label& tale = AddLabel(taleNode, {}, {}, {780, 380}, styles::Quote(46));
-    std::vector<ParticleEmitter*> bursts{&AddParticles(popup.body, {-430, -80}, SparkleBurst(260, 26)),
-                                         &AddParticles(popup.body, {430, -80}, SparkleBurst(260, 26))};
+    Node& body = popup.body;
+    auto addBursts = [&body] {
+        return std::vector<ParticleEmitter*>{&AddParticles(body, {-430, -80}, SparkleBurst(260, 26)),
+                                             &AddParticles(body, {430, -80}, SparkleBurst(260, 26))};
+    };
     PillButton& next = AddPillButton(popup.body, "next", {0, -690}, {.text = "continue"});
     next.OnClick.Subscribe(&state.GetSystem(), &UISystem::OnBack);
     popup.body.Add<UIView_AdventurePostcard>(UIView_AdventurePostcard::Parts{.picture = picture,
@@ -227,7 +238,7 @@ void BuildAdventurePostcardPopup(Node& canvas, UIStatePopup& state, AdventureRef
                                                                              .tale = tale,
                                                                              .taleGroup = taleGroup,
                                                                              .stickers = std::move(stickers),
-                                                                             .bursts = std::move(bursts)},
+                                                                             .addBursts = addBursts},
                                              adventure.system);
     popup.Finish();
 }

@@ -39,6 +39,8 @@ UIBehaviour_AdventureMap::UIBehaviour_AdventureMap(Node& node, ScreenSetup setup
 
 void UIBehaviour_AdventureMap::ActivateContent() {
     UIBehaviour::ActivateContent();
+    if (_parts.addEffects)
+        std::exchange(_parts.addEffects, {})();
     ReloadView();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Task.h"
 #include "framework/ui/UIBehaviour.h"
 
+#include <functional>
 #include <vector>
 
 namespace zolvane {
@@ -32,6 +33,9 @@ public:
         Node& marker;
         std::vector<Stop> stops;
         std::vector<Image*> floatingItems;
+        /// Run when it first opens: an effect draws its seed as it is made, and a game that never comes here should
+        /// not draw the others' chances away.
+        std::function<void()> addEffects;
     };
 
     UIBehaviour_AdventureMap(Node& node, ScreenSetup setup, Parts parts, AdventuresSystem& system);

@@ -42,14 +42,20 @@ protected:
         constexpr std::size_t kSpareSlots = 2;
         Resource& bombs = GetGame().powerUps.handler.GetResource(PowerUps::Bomb);
         for (int steps = 0; StateName() == "Game" && !Board().GameFinished() && steps < kMaxSteps; ++steps) {
-            WaitForInput();
+            // The objective may be met while tiles are still flying, and then the game plays on by itself.
+            Await("input", [&] { return !GetGameplay().inputs.GameplayBlocked() || StateName() != "Game"; });
+            if (StateName() != "Game" || Board().GameFinished())
+                break;
             const TileList hint = Board().HintMove(false, -1, true);
             const auto next = std::ranges::find_if(hint, &TileData::IsOnBoard);
             const bool hasRoom =
                 Board().TankTiles().size() + kSpareSlots < static_cast<std::size_t>(Board().MaxTilesInTank);
+            // A hinted tile that is still locked is passed over.
             if (next != hint.end() && hasRoom) {
-                Take({(*next)->ID()});
-                continue;
+                driver->TapTile((*next)->ID());
+                WaitForTiles();
+                if (!(*next)->IsOnBoard())
+                    continue;
             }
             bombs.SetValue(9);
             driver->TapControl("bomb");
