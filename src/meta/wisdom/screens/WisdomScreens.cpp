@@ -64,7 +64,7 @@ void AddDismissButton(Node& body, UIStatePopup& state, float y, const char* text
 void AddExplanationRow(Node& body, float y, const Sprite& picture, const char* text) {
     Node& row = AddPanel(body, PanelLook::Row, {0, y}, {730, 220});
     AddIcon(row, picture, {-255, 0}, 180);
-    AddLabel(row, text, {100, 0}, {480, 190}, styles::Aligned(TextAlign::Left, styles::Body(42)));
+    AddLabel(row, text, {100, 0}, {480, 190}, styles::Aligned(TextAlign::Reading, styles::Body(42)));
 }
 
 UIView_WisdomCollectionItem& AddCollectionItem(Node& container, WisdomChallengeHandler& handler) {
