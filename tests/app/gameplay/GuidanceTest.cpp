@@ -186,14 +186,14 @@ TEST_F(GuidanceTest, AStuckPlayerCanShuffleRestartOrLeave) {
     EnterPlainLevel("AAA", false);
     GetGame().guidance.noMovesShownCount.SetValue(2);
     GetStuck();
-    EXPECT_TRUE(Shows("No tile can be taken"));
+    EXPECT_TRUE(Shows("Nothing more can be played"));
     driver->TapControl("shuffle");
     WaitForInput();
     EXPECT_EQ(StateName(), "Game");
     EXPECT_EQ(ShownTank().size(), 4u);
 
     GetStuck();
-    EXPECT_FALSE(Shows("No tile can be taken"));
+    EXPECT_FALSE(Shows("Nothing more can be played"));
     const int attempt = Board().Attempt;
     driver->TapControl("restart");
     driver->Wait(500ms);
@@ -246,7 +246,7 @@ TEST_F(GuidanceTest, TheNoMovesScreenOffersOnlyWhatTheStuckPlayerCanUse) {
         driver->Wait(1600ms);
         for (const std::string& choice : choices)
             EXPECT_EQ(CanTap(choice), each.offered.contains(choice)) << choice;
-        EXPECT_EQ(Shows("No tile can be taken"), each.describes);
+        EXPECT_EQ(Shows("Nothing more can be played"), each.describes);
         driver->TapControl("restart");
         driver->Wait(500ms);
         WaitForInput();
