@@ -305,5 +305,63 @@ TEST_F(DebugScreenTest, TheAttributionListsStartWithTheRealValuesAndTheAssignBut
     EXPECT_EQ(GetGame().framework.attributionData->network, "test_network_a") << "and the choice is kept";
 }
 
+TEST_F(DebugScreenTest, TheOtherFeaturesDebugControlsAreReachedByTapping) {
+    OnDevice("qa-1");
+    EnterLevel();
+    const auto tilesOnBoard = [&] { return Board().BoardTiles().size(); };
+    const size_t dealt = tilesOnBoard();
+    Press("debug_next_move");
+    driver->Wait(1s);
+    EXPECT_LT(tilesOnBoard(), dealt) << "a hint is played";
+
+    Press("debug");
+    ASSERT_EQ(StateName(), "Debug");
+    PressOn("debug_print_board");
+    PressOn("debug_review_levels");
+    EXPECT_TRUE(GetGameplay().debugReviewLevels.Value());
+    PressOn("debug_force_new_piece");
+    EXPECT_TRUE(GetGame().wisdom.debugForceNewTile.Value());
+    PressOn("debug_grove_fill");
+    EXPECT_TRUE(GetGame().grove.debugFillTiles.Value());
+    PressOn("no_ads_add_day");
+    EXPECT_TRUE(GetGame().noAds.handler.HasTemporarilyNoAdsActive());
+    PressOn("no_ads_remove_day");
+    EXPECT_FALSE(GetGame().noAds.handler.HasTemporarilyNoAdsActive());
+    PressOn("debug_ad_history");
+    EXPECT_EQ(StateName(), "DebugAdHistory");
+    Press("close");
+    ASSERT_EQ(StateName(), "Debug");
+
+    TypeInto("debug_preset_field", "hard start");
+    PressOn("debug_preset");
+    EXPECT_EQ(GetEngine().preferences.GetString(RemoteConfigSystem::kSAVED_PRESET_NAME), "hard start");
+    ASSERT_TRUE(GetGame().framework.reachability.HasInternet());
+    PressOn("debug_no_internet");
+    driver->Wait(4s);
+    EXPECT_FALSE(GetGame().framework.reachability.HasInternet()) << "at the next check";
+
+    // The smart moves follow the winning order that the generator stores, so on a generated board.
+    ScrollToTop();
+    const LevelsReader& levels = GetGameplay().levelsReader;
+    const auto lines = levels.GetAllLevels();
+    const auto generated = std::ranges::find_if(lines, [&](const std::string& line) {
+        const auto level = levels.GetLevelData(LevelLine::GetId(line), LevelData::kNoScheme, LevelDifficulty::Easy);
+        return level && level->IsDynamicLevel();
+    });
+    ASSERT_NE(generated, lines.end());
+    TypeInto("review_id", LevelLine::GetId(*generated));
+    ASSERT_FALSE(Board().WinnableMoves.empty());
+    Press("close");
+    ASSERT_EQ(StateName(), "Game");
+    const size_t beforeSmartMoves = tilesOnBoard();
+    Press("debug_smart_moves");
+    driver->Wait(2s);
+    EXPECT_LT(tilesOnBoard(), beforeSmartMoves);
+    Press("debug_win");
+    driver->Wait(5s);
+    EXPECT_EQ(StateName(), "Win");
+    EXPECT_EQ(driver->ErrorCount(), 0);
+}
+
 } // namespace
 } // namespace zolvane
