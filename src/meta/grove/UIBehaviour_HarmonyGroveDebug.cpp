@@ -16,8 +16,9 @@ struct GroveDebugRow {
     PillButton& button;
 };
 
-GroveDebugRow AddGroveDebugRow(Node& parent, float y, const std::string& control, const char* caption) {
-    return {AddTextField(parent, control + "_field", {-260, y}, 380),
+GroveDebugRow AddGroveDebugRow(Node& parent, float y, const std::string& control, const char* caption,
+                               const char* hint) {
+    return {AddTextField(parent, control + "_field", {-260, y}, 380, Wording::Verbatim(hint)),
             AddPillButton(parent, control, {210, y}, {.text = Wording::Verbatim(caption), .size = {480, 88}})};
 }
 
@@ -41,8 +42,8 @@ void UIBehaviour_HarmonyGroveDebug::SetTiles() {
 
 UIBehaviour_HarmonyGroveDebug& AddHarmonyGroveDebug(Node& parent, Vec2 position, HarmonyGroveHandler& handler) {
     Node& node = parent.AddChild("HarmonyGroveDebug", position, UIBehaviour_HarmonyGroveDebug::kSize);
-    const GroveDebugRow unlock = AddGroveDebugRow(node, 60, "grove_unlock", "Unlock expansions");
-    const GroveDebugRow tiles = AddGroveDebugRow(node, -60, "grove_tiles", "Set tiles");
+    const GroveDebugRow unlock = AddGroveDebugRow(node, 60, "grove_unlock", "Unlock expansions", "Expansions");
+    const GroveDebugRow tiles = AddGroveDebugRow(node, -60, "grove_tiles", "Set tiles", "Tiles");
     auto& view = node.Add<UIBehaviour_HarmonyGroveDebug>(unlock.field, tiles.field, handler);
     unlock.button.OnClick.Subscribe(&view, &UIBehaviour_HarmonyGroveDebug::UnlockExpansions);
     tiles.button.OnClick.Subscribe(&view, &UIBehaviour_HarmonyGroveDebug::SetTiles);

@@ -144,14 +144,15 @@ UIBehaviour_WisdomChallengeDebug& AddWisdomChallengeDebug(Node& parent, Vec2 pos
                                  {-345 + static_cast<float>(i) * 230, 50}, kWisdomDebugFieldWidth,
                                  Wording::Verbatim(kTimerParts[i]));
 
-    const auto addRow = [&](const char* control, float y, const char* caption) {
-        TextInput& field = AddTextField(node, std::string(control) + "_field", {-230, y}, 380);
+    const auto addRow = [&](const char* control, float y, const char* caption, const std::string& hint) {
+        TextInput& field = AddTextField(node, std::string(control) + "_field", {-230, y}, 380, Wording::Verbatim(hint));
         PillButton& button = AddPillButton(node, control, {220, y},
                                            {.text = Wording::Verbatim(caption), .size = kWisdomDebugButtonSize});
         return std::pair<TextInput*, PillButton*>(&field, &button);
     };
-    const auto [pieces, piecesButton] = addRow("wisdom_pieces", 170, "Pieces owned");
-    const auto [duplicates, duplicatesButton] = addRow("wisdom_duplicates", -70, "Duplicates");
+    const auto [pieces, piecesButton] =
+        addRow("wisdom_pieces", 170, "Pieces owned", fmt::format("0 to {}", WisdomChallengeData::kPieceCount));
+    const auto [duplicates, duplicatesButton] = addRow("wisdom_duplicates", -70, "Duplicates", "0 or more");
     auto& view = node.Add<UIBehaviour_WisdomChallengeDebug>(
         UIBehaviour_WisdomChallengeDebug::Views{timer, *pieces, *duplicates, std::move(pool)}, handler);
     piecesButton->OnClick.Subscribe(&view, &UIBehaviour_WisdomChallengeDebug::PiecesObtainedClicked);

@@ -13,6 +13,8 @@ namespace zolvane {
 namespace {
 
 constexpr Vec2 kCellSize{190, 140};
+/// Small enough that "Tiles Scheme" keeps to one line, like the other headings.
+constexpr float kCellTextSize = 30;
 
 } // namespace
 
@@ -39,7 +41,8 @@ void UIView_Debug_LevelInfo::ReloadView() {
 UIView_Debug_LevelInfo& AddDebugLevelInfo(Node& parent, const BoardManager& boardManager) {
     std::array<Text*, 5> cells{};
     for (size_t i = 0; i < cells.size(); ++i)
-        cells[i] = &AddLabel(parent, {}, {(static_cast<float>(i) - 2) * kCellSize.x, 0}, kCellSize, styles::Body(34));
+        cells[i] = &AddLabel(parent, {}, {(static_cast<float>(i) - 2) * kCellSize.x, 0}, kCellSize,
+                             styles::Body(kCellTextSize));
     return parent.Add<UIView_Debug_LevelInfo>(
         UIView_Debug_LevelInfo::Views{*cells[0], *cells[1], *cells[2], *cells[3], *cells[4]}, boardManager);
 }
