@@ -21,7 +21,9 @@ namespace {
 using Tile = WisdomChallengeData::PlayedChallenge::Tile;
 
 constexpr int kPoolColumns = 6;
-constexpr Vec2 kPoolCellSize{140, 56};
+constexpr Vec2 kPoolCellSize{140, 52};
+/// The first row of weights, clear of the pieces field below the second.
+constexpr float kPoolTop = 312;
 constexpr float kWisdomDebugFieldWidth = 200;
 constexpr Vec2 kWisdomDebugButtonSize{400, 88};
 
@@ -118,6 +120,8 @@ void UIBehaviour_WisdomChallengeDebug::SetTimeOffset(std::chrono::seconds span) 
 void UIBehaviour_WisdomChallengeDebug::StartNextEventClicked() {
     _handler.SetState(FeatureState::Locked);
     _handler.CheckState();
+    // The panel stays in view on the debug screen, so it shows the new event's pieces at once.
+    ReloadView();
 }
 
 void UIBehaviour_WisdomChallengeDebug::NextEventInSecondsClicked() {
@@ -132,7 +136,7 @@ UIBehaviour_WisdomChallengeDebug& AddWisdomChallengeDebug(Node& parent, Vec2 pos
     std::vector<Text*> pool;
     for (int i = 0; i < WisdomChallengeData::kPieceCount; ++i) {
         const Vec2 cell{(static_cast<float>(i % kPoolColumns) - 2.5f) * kPoolCellSize.x,
-                        290 - static_cast<float>(i / kPoolColumns) * kPoolCellSize.y};
+                        kPoolTop - static_cast<float>(i / kPoolColumns) * kPoolCellSize.y};
         pool.push_back(&AddLabel(node, {}, cell, kPoolCellSize, styles::Body(36)));
         // A dash until there is an event to show.
         pool.back()->SetText("-");

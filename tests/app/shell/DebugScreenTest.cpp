@@ -274,6 +274,23 @@ TEST_F(DebugScreenTest, SetsTheWisdomPiecesTheNextEventAndTheDailyMonth) {
     EXPECT_EQ(driver->ErrorCount(), 0);
 }
 
+TEST_F(DebugScreenTest, TheWisdomPanelShowsTheWeightsOfAnEventStartedFromIt) {
+    OnDevice("qa-1");
+    ASSERT_EQ(GetGame().wisdom.handler.GetPlayedChallengeData(), nullptr);
+    OpenDebug();
+    // The feature unlocks while the panel is in view.
+    TypeInto("level_field", std::to_string(kWisdomLevel));
+    PressOn("level");
+    ScrollToTop();
+    Reach("wisdom_next_event");
+    ASSERT_TRUE(Shows("-"));
+    PressOn("wisdom_next_event");
+    const auto* challenge = GetGame().wisdom.handler.GetPlayedChallengeData();
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_TRUE(Shows(std::to_string(challenge->tiles.front().Weight)));
+    EXPECT_FALSE(Shows("-")) << "no slot still waits for an event";
+}
+
 TEST_F(DebugScreenTest, TheAttributionListsStartWithTheRealValuesAndTheAssignButtonTakesWholeNumbers) {
     options.settings.attribution = {R"({"network": "real_net", "campaign": "real_camp"})"};
     OnDevice("qa-1");
