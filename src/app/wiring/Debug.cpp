@@ -34,10 +34,10 @@ constexpr float kLeft = -230;
 constexpr float kRight = 230;
 constexpr float kFieldWidth = 420;
 
-/// Right of the back and restart buttons.
-constexpr float kGameStripX = 140;
+/// Above the top bar, whose heading, counter and buttons fill its width, and clear of the board's top row.
+constexpr float kGameStripY = 1136;
 constexpr float kGameStripWidth = 760;
-constexpr Vec2 kGameButtonSize{170, 76};
+constexpr Vec2 kGameButtonSize{170, 56};
 constexpr float kGameButtonGap = 12;
 
 void AddBoardTools(const DebugScreen& screen, Gameplay& gameplay) {
@@ -55,9 +55,8 @@ void AddBoardTools(const DebugScreen& screen, Gameplay& gameplay) {
 
 /// Over the board, on a tester's device only. Taps on them never reach the tiles below.
 void AddGameDebugButtons(const GameScreen& screen, Gameplay& gameplay, UIState& debugState) {
-    // Level with the top bar, but on the stage, since the top bar is hidden on the first level.
-    Node& strip = screen.stage.AddChild(kDebugButtonsTag, screen.topBar.AnchoredPosition() + Vec2(kGameStripX, 0),
-                                        {kGameStripWidth, kGameButtonSize.y});
+    // On the stage, since the top bar is hidden on the first level.
+    Node& strip = screen.stage.AddChild(kDebugButtonsTag, {0, kGameStripY}, {kGameStripWidth, kGameButtonSize.y});
     strip.Add<QADeviceOnly>();
     GameplayManager& manager = gameplay.gameplayManager;
     BoardManager& boards = gameplay.boardManager;
