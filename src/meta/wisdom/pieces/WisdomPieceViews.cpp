@@ -44,6 +44,8 @@ constexpr float kGridTrophySide = 584;
 constexpr float kSlotPieceScale = 38;
 constexpr float kPresentedPieceScale = 175;
 constexpr Vec2 kPresentedPiecePosition{0, 120};
+/// Between the presented piece and the slot tray, which stays lit above the dimmer: two lines fit.
+constexpr Vec2 kFirstPieceNotePosition{0, -370};
 /// Fits the grid between the win screen's panels and its chest bar.
 constexpr float kResultGridFit = 0.68f;
 
@@ -149,7 +151,7 @@ UIView_WisdomTileCollectedMessage& BuildWisdomLevelViews(Node& canvas, const Gam
     Node& content = popup.root.AddChild("Content").Stretch();
     AddDimmer(content, palette::kDimmer.WithAlpha(0.85f));
     Node& stage = AddStage(content);
-    AddLabel(stage, "wisdom_first_piece", {0, -480}, {860, 220}, styles::Light(54));
+    AddLabel(stage, "wisdom_first_piece", kFirstPieceNotePosition, {860, 220}, styles::Light(54));
 
     auto& message = screen.messages.Add<UIView_WisdomTileCollectedMessage>(
         UIView_WisdomTileCollectedMessage::References{references.boardManager, references.handler, messageState},
