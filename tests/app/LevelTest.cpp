@@ -4,6 +4,8 @@
 
 #include <fmt/ranges.h>
 
+#include <limits>
+
 namespace zolvane {
 
 void LevelTest::StartAt(int playerLevel) {
@@ -11,7 +13,9 @@ void LevelTest::StartAt(int playerLevel) {
     WaitForMainScene();
     // The clear-bar help would step in whenever a test fills the tank.
     Guidance& guidance = driver->GetGame().guidance;
-    guidance.clearBarTutorialCounter.SetValue(guidance.clearBarTutorialConfig->max_extra_hints + 1);
+    // One past its limit, where an int has room for it.
+    const int hintLimit = guidance.clearBarTutorialConfig->max_extra_hints;
+    guidance.clearBarTutorialCounter.SetValue(hintLimit == std::numeric_limits<int>::max() ? hintLimit : hintLimit + 1);
     // Offers would open by themselves. A starter pack that has been shown gets no more time.
     driver->GetGame().starterPack.shownCount.SetValue(1);
     driver->GetGame().levelOffers.lastSpecialAdOfferLevel.SetValue(playerLevel);

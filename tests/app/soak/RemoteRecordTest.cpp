@@ -16,7 +16,7 @@ struct SpoiltRecord {
     std::string value;
 };
 
-constexpr std::int64_t kHugeInteger = 1'000'000'000;
+constexpr std::int64_t kHugeInteger = 2'147'483'647;
 constexpr double kHugeReal = 1e9;
 
 /// The record with each of its numbers replaced, wherever they are nested.
