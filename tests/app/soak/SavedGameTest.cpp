@@ -1,5 +1,7 @@
 #include "app/shell/ShellTest.h"
 
+#include <cstdlib>
+
 namespace zolvane {
 namespace {
 
@@ -7,8 +9,9 @@ namespace {
 /// won, a jump to level 30, tiles spent in the grove, the daily level of 7 March won and a level left with two tiles in
 /// the tank. `expected.json` beside it says what it must bring back. The analytics log is left out.
 ///
-/// To make it again, after a change of format that old saves must not be held to:
-///     build/dev/bin/app_tests --gtest_also_run_disabled_tests --gtest_filter='SavedGameTest.DISABLED_MakeTheFixture'
+/// The recipe runs with every test run, into a scratch folder, so that it stays playable. To make the kept save again,
+/// after a change of format that old saves must not be held to:
+///     ZOLVANE_MAKE_SAVE_FIXTURE=1 build/dev/bin/app_tests --gtest_filter='SavedGameTest.TheRecipeOfTheKeptSavePlays'
 class SavedGameTest : public ShellTest {
 protected:
     static constexpr int kJumpLevel = 30;
@@ -16,6 +19,10 @@ protected:
     static constexpr int kGroveTiles = 15;
 
     static std::filesystem::path Fixture() { return FixturePath("app/soak/save"); }
+
+    std::filesystem::path MadeSave() const {
+        return std::getenv("ZOLVANE_MAKE_SAVE_FIXTURE") != nullptr ? Fixture() : folder.Path() / "made";
+    }
 
     void WinALevel() {
         EnterLevel();
@@ -60,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(SavedGameTest, DISABLED_MakeTheFixture) {
+TEST_F(SavedGameTest, TheRecipeOfTheKeptSavePlays) {
     StartAt(kPlainLevel);
     for (int level = 0; level < 3; ++level)
         WinALevel();
@@ -80,12 +87,13 @@ TEST_F(SavedGameTest, DISABLED_MakeTheFixture) {
     // Closing the store folds its journal into the one file.
     driver.reset();
 
-    std::filesystem::remove_all(Fixture());
-    std::filesystem::create_directories(Fixture());
+    const std::filesystem::path made = MadeSave();
+    std::filesystem::remove_all(made);
+    std::filesystem::create_directories(made);
     for (const auto& file : std::filesystem::directory_iterator(options.engine.dataDirectory))
         if (file.path().filename() != "events.jsonl")
-            std::filesystem::copy(file.path(), Fixture() / file.path().filename());
-    WriteFile(Fixture() / "expected.json", expected.dump(2) + "\n");
+            std::filesystem::copy(file.path(), made / file.path().filename());
+    WriteFile(made / "expected.json", expected.dump(2) + "\n");
 }
 
 TEST_F(SavedGameTest, LoadsAndPlaysOn) {
