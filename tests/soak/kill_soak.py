@@ -131,21 +131,39 @@ def check_board_follows(before, after):
 
 
 class Ledger:
-    """What events.jsonl says about power-ups and grove tiles."""
+    """All that events.jsonl has said, kept here as the game rotates the file."""
 
     def __init__(self, path):
         self.path = path
+        self.rotated = path.with_name(path.name + ".1")
+        self.inode = None
+        self.offset = 0
+        self.lines = []
 
     def events(self):
+        if not self.path.exists():
+            return []
+        inode = self.path.stat().st_ino
+        if self.inode is not None and inode != self.inode:
+            self.read(self.rotated)  # the rest of the file before it was rotated
+            self.offset = 0
+        self.inode = inode
+        self.read(self.path)
         events = []
-        for name in (self.path.with_name(self.path.name + ".1"), self.path):
-            if name.exists():
-                for line in name.read_text().splitlines():
-                    try:
-                        events.append(json.loads(line))
-                    except json.JSONDecodeError:
-                        continue  # a line cut short by a kill
+        for line in self.lines:
+            try:
+                events.append(json.loads(line))
+            except json.JSONDecodeError:
+                continue  # a line cut short by a kill
         return events
+
+    def read(self, path):
+        with path.open("rb") as file:
+            file.seek(self.offset)
+            text = file.read()
+        whole = text[:text.rfind(b"\n") + 1]  # a line still being written is read next time
+        self.lines += whole.decode(errors="replace").splitlines()
+        self.offset += len(whole)
 
 
 def split_at_start(events):
@@ -297,6 +315,7 @@ class Soak:
         values = counters(game)
         if self.counters is not None:
             self.check_counters(values, events[self.events_seen:])
+        self.check_grove(values, events, level)
         self.snapshot(game)
 
     def snapshot(self, game):
@@ -322,17 +341,21 @@ class Soak:
             for grant in filter(None, grants(this_run, key)):
                 if grant in kept_grants:
                     raise SoakFailure(f"{key}: {grant} was granted again after the restart")
-        collected = sum(event["parameters"].get("tiles_collected", 0) for event in new_events
-                        if event["name"] == "harmony_tiles_collected")
-        earned_before = self.counters["grove_tiles"] + self.counters["grove_spent"]
-        earned_after = values["grove_tiles"] + values["grove_spent"]
-        if earned_after < earned_before:
-            raise SoakFailure(f"grove tiles earned went down from {earned_before} to {earned_after}")
-        if earned_after > earned_before + collected:
-            raise SoakFailure(f"grove tiles earned went from {earned_before} to {earned_after}; "
-                              f"events say {collected} were collected")
         if values["grove_spent"] < self.counters["grove_spent"]:
             raise SoakFailure(f"grove tiles spent went down from {self.counters['grove_spent']}")
+
+    def check_grove(self, values, events, level):
+        """Each won level's grove tiles are kept once: a win that was not saved is played again, and only its last
+        collection counts."""
+        collected = {}
+        for event in events:
+            if event["name"] == "harmony_tiles_collected":
+                collected[event["parameters"]["progression_level"]] = event["parameters"]["tiles_collected"]
+        due = sum(amount for won_level, amount in collected.items() if won_level <= level)
+        earned = values["grove_tiles"] + values["grove_spent"]
+        if earned != due:
+            raise SoakFailure(f"the grove holds {values['grove_tiles']} tiles and has spent {values['grove_spent']}, "
+                              f"yet the wins up to level {level} collected {due}")
 
     def play_and_kill(self, game, state):
         """Plays on, reading answers, for a while; then sends more unread and kills the game while it carries them
