@@ -27,6 +27,7 @@ PATIENCE_SECONDS = 30
 STARTUP_WAITS = 20
 POWER_UPS = ("shuffle", "hint", "undo", "bomb", "extra_slot")
 BOARD, TANK = 1, 3
+OTHER_BOARDS = ("BoardData_DailyChallenge", "BoardData_Adventures")
 SPECIAL_TYPES = (5, 6)  # flowers and seasons: any two of a kind match
 # Commands a burst may hold, and how long the game may run before the kill, in real seconds.
 BURST_COMMANDS = (5, 40)
@@ -35,6 +36,10 @@ KILL_AFTER_SECONDS = (0.0, 0.15)
 STEP_KILLS = 0.5
 STEP_KILL_AFTER_SECONDS = (0.0, 0.015)
 
+
+# Most kills come just before a step that wins, claims or spends.
+RISKY_KILLS = 0.6
+RISKY_TILES_LEFT = 6
 
 # Under the sanitizers: a killed game never reaches the leak check, and at the clean quit the GL driver, unloaded
 # with the window, leaves its globals to be reported as leaks. Leaks are the unit tests' and the monkey's to find.
@@ -166,6 +171,13 @@ class Ledger:
         self.offset += len(whole)
 
 
+def risky(state):
+    """Whether the next step wins a level, claims a reward or spends in the grove, which are the saves that matter."""
+    if state["state"] == "Game":
+        return len(state["board"]["Tiles"]) <= RISKY_TILES_LEFT
+    return state["state"] in ("Win", "Rewards", "Grove", "NoMoves")
+
+
 def split_at_start(events):
     """The events of the run that was killed, and those of the run that has just started."""
     starts = [index for index, event in enumerate(events) if event["name"] == "loading_start"]
@@ -183,10 +195,27 @@ def resource_changes(events, currency):
     return [event["balance"] - event["pre_sink_balance"] for event in resource_events(events, currency)]
 
 
-def grants(events, currency):
-    """Each grant, as what tells one reward from another: where it came from, how much, at which level."""
-    return [(event["source"], event["amount"], event["level"]) if event["balance"] > event["pre_sink_balance"]
-            else None for event in resource_events(events, currency)]
+def grant_groups(events, start, end):
+    """Each reward granted in events[start:end], as what tells one from another: its source, the level and what it
+    held (the grants of one reward are written one after another), with where it was granted."""
+    groups = []
+    for index in range(start, end):
+        event = events[index]
+        if event["name"] != "resource_source":
+            continue
+        parameters = event["parameters"]
+        key = (parameters["source"], parameters["level"])
+        if groups and groups[-1][1][:2] == key and groups[-1][2] == index - 1:
+            first, group, _ = groups[-1]
+            groups[-1] = (first, (*key, group[2] + ((parameters["currency"], parameters["amount"]),)), index)
+        else:
+            groups.append((index, (*key, ((parameters["currency"], parameters["amount"]),)), index))
+    return [(first, group) for first, group, _ in groups]
+
+
+def shown_since(events, index, placement):
+    return any(event["name"] == "reward_action" and event["parameters"].get("chest") == placement
+               for event in events[index:])
 
 
 def progression_wins(events):
@@ -286,6 +315,9 @@ class Soak:
         self.board = None
         self.counters = None
         self.events_seen = 0
+        # Where the events of the run being played begin, and each reward granted and saved, with where it was.
+        self.session_start = 0
+        self.granted = {}
         self.figures = collections.Counter()
 
     def start(self):
@@ -307,6 +339,8 @@ class Soak:
         board = json.loads(game.ask("get BoardData")["value"])
         check_board(board)
         check_board(state["board"])
+        for key in OTHER_BOARDS:
+            check_board(json.loads(game.ask(f"get {key}")["value"]))
         check_board_follows(self.board, board)
         if state["level"] != level:
             raise SoakFailure(f"the level is {state['level']} on screen and {level} in the save")
@@ -314,7 +348,7 @@ class Soak:
         check_wins(events, self.level, level, events[self.events_seen:])
         values = counters(game)
         if self.counters is not None:
-            self.check_counters(values, events[self.events_seen:])
+            self.check_counters(values, events)
         self.check_grove(values, events, level)
         self.snapshot(game)
 
@@ -326,23 +360,36 @@ class Soak:
         self.events_seen = len(self.ledger.events())
         game.ask("wait 0.05")
 
-    def check_counters(self, values, new_events):
+    def check_counters(self, values, events):
         """Since the snapshot, a stock moved by a run of what events.jsonl says was awarded and spent: some of what
         the killed run did (its last saves may be lost, as a whole), then whatever this run has granted so far."""
-        killed_run, this_run = split_at_start(new_events)
+        this_start = self.events_seen + len(split_at_start(events[self.events_seen:])[0])
+        kept_tail = {}
         for key in POWER_UPS:
             before, after = self.counters[key], values[key]
-            lost_tail = resource_changes(killed_run, key)
-            since_start = sum(resource_changes(this_run, key))
+            lost_tail = resource_changes(events[self.events_seen:this_start], key)
+            since_start = sum(resource_changes(events[this_start:], key))
             kept = [before + sum(lost_tail[:count]) + since_start for count in range(len(lost_tail) + 1)]
             if after not in kept:
                 raise SoakFailure(f"{key}: {before} became {after} across the kill; the events allow only {kept}")
-            kept_grants = grants(killed_run, key)[:kept.index(after)] if lost_tail else []
-            for grant in filter(None, grants(this_run, key)):
-                if grant in kept_grants:
-                    raise SoakFailure(f"{key}: {grant} was granted again after the restart")
+            kept_tail[key] = kept.index(after)
+        self.check_granted_once(events, this_start, kept_tail)
         if values["grove_spent"] < self.counters["grove_spent"]:
             raise SoakFailure(f"grove tiles spent went down from {self.counters['grove_spent']}")
+
+    def check_granted_once(self, events, this_start, kept_tail):
+        """What this run granted as it started was a reward still due, and not one that was granted and saved
+        before the kill: the same grant again with no new reward of its kind shown in between."""
+        for index, group in grant_groups(events, self.session_start, this_start):
+            currency = group[2][0][0]
+            if index < self.events_seen or len(resource_events(events[self.events_seen:index + 1], currency)) <= \
+                    kept_tail[currency]:
+                self.granted[group] = index
+        for index, group in grant_groups(events, this_start, len(events)):
+            earlier = self.granted.get(group)
+            if earlier is not None and not shown_since(events, earlier, group[0]):
+                raise SoakFailure(f"{group} was granted again as the game started")
+        self.session_start = this_start
 
     def check_grove(self, values, events, level):
         """Each won level's grove tiles are kept once: a win that was not saved is played again, and only its last
@@ -370,6 +417,8 @@ class Soak:
                     raise SoakFailure(f"\"{command}\" failed: {answer['error']}")
             state = game.ask("state")
             stuck = state["state"] == "Game" and state["board"] == before
+            if self.rng.random() < RISKY_KILLS and risky(state):
+                break
         if state["errors"]:
             raise SoakFailure(f"the game logged {state['errors']} errors while it played; see {self.log_path}")
         self.snapshot(game)
