@@ -3,11 +3,12 @@
     python3 tests/soak/kill_soak.py build/release/bin/zolvane-drive [--kills N] [--seed S] [--data-dir DIR]
 
 One data directory is played on throughout. Between kills a seeded player taps its way through levels, claims
-rewards and uses power-ups; its commands go out in a burst and the game is killed with SIGKILL part way through, so
-the kill lands inside a frame, a save or an event as often as between them. After each restart it checks that the
-game reaches a screen with no error logged, that the level never went down, that the saved board is whole and is
-the one that was in play (or a later step of it), and that power-up stocks and grove tiles agree with what the game
-wrote to events.jsonl.
+rewards, uses power-ups and spends in the grove; its last commands go out unread and the game is killed with SIGKILL
+while it carries them out, most often just before a win, a claim or a spend. After each restart it checks that the
+game reaches a screen with no error logged; that the level never went down and that each level gained was won once;
+that the saved boards are whole and the one in play is the one before the kill or a later step of it; and that
+power-up stocks and grove tiles agree with what the game wrote to events.jsonl: nothing lost, nothing granted
+twice. A kill lands "while busy" when the game had not answered all those commands.
 """
 
 import argparse
@@ -418,6 +419,7 @@ class Soak:
             state = game.ask("state")
             stuck = state["state"] == "Game" and state["board"] == before
             if self.rng.random() < RISKY_KILLS and risky(state):
+                self.figures["before_" + (state["state"] if state["state"] != "Game" else "last tiles")] += 1
                 break
         if state["errors"]:
             raise SoakFailure(f"the game logged {state['errors']} errors while it played; see {self.log_path}")
@@ -474,8 +476,11 @@ def main():
         print(f"kill_soak: seed {arguments.seed}: {failure} (data in {data_dir})", file=sys.stderr)
         return 1
     shutil.rmtree(folder)
-    print(f"kill_soak: seed {arguments.seed}: {figures['kills']} kills, {figures['killed_busy']} of them while busy, "
-          f"{figures['commands']} commands, reached level {figures['level']}, in {time.monotonic() - started:.1f} s")
+    moments = ", ".join(f"{name[len('before_'):]} {count}" for name, count in sorted(figures.items())
+                        if name.startswith("before_"))
+    print(f"kill_soak: seed {arguments.seed}: {figures['kills']} kills, {figures['killed_busy']} of them while busy "
+          f"(just before: {moments or 'none'}), {figures['commands']} commands, reached level {figures['level']}, "
+          f"in {time.monotonic() - started:.1f} s")
     return 0
 
 
