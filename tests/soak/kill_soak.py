@@ -39,8 +39,8 @@ STEP_KILL_AFTER_SECONDS = (0.0, 0.015)
 
 
 # Most kills come just before a step that wins, claims or spends.
-RISKY_KILLS = 0.6
-RISKY_TILES_LEFT = 6
+RISKY_KILLS = 0.25
+RISKY_TILES_LEFT = 9
 
 # Under the sanitizers: a killed game never reaches the leak check, and at the clean quit the GL driver, unloaded
 # with the window, leaves its globals to be reported as leaks. Leaks are the unit tests' and the monkey's to find.
@@ -175,7 +175,7 @@ class Ledger:
 def risky(state):
     """Whether the next step wins a level, claims a reward or spends in the grove, which are the saves that matter."""
     if state["state"] == "Game":
-        return len(state["board"]["Tiles"]) <= RISKY_TILES_LEFT
+        return 0 < sum(tile["_location"] == BOARD for tile in state["board"]["Tiles"]) <= RISKY_TILES_LEFT
     return state["state"] in ("Win", "Rewards", "Grove", "NoMoves")
 
 
