@@ -24,6 +24,14 @@ constexpr Vec2 kGrovePanelPosition{-260, -140};
 constexpr Vec2 kRacePanelPosition{260, -140};
 constexpr Vec2 kWinQuotePosition{0, -465};
 constexpr float kNextButtonHeight = 160;
+// The bottom row, from the left: home, the multiplier (when offered) and the way on, which takes what is left.
+constexpr float kHomeButtonX = -438;
+constexpr float kMultiplyButtonX = -209;
+constexpr float kMultiplyButtonWidth = 310;
+constexpr float kSharedNextButtonX = 229;
+constexpr float kSharedNextButtonWidth = 542;
+constexpr float kLoneNextButtonX = 80;
+constexpr float kLoneNextButtonWidth = 820;
 
 UIView_ProgressRewardsBar& AddChestBar(Node& stage, const WinScreen::References& references) {
     Node& panel = stage.AddChild("ProgressRewards", {0, 435}, {}, Anchors::Bottom());
@@ -56,13 +64,18 @@ void LeadAway(Button& button, std::function<void()> route) {
 }
 
 UIBehaviour_WinGame::RouteButtons AddRouteButtons(Node& row, PillOptions options, const std::function<void()>& route) {
-    const auto add = [&](float x, float width) -> Node& {
-        options.size = {width, kNextButtonHeight};
-        PillButton& button = AddPillButton(row, kNextControl, {x, 0}, options);
+    const auto add = [&](float x, float width, PillOptions look) -> Node& {
+        look.size = {width, kNextButtonHeight};
+        PillButton& button = AddPillButton(row, kNextControl, {x, 0}, look);
         LeadAway(button, route);
         return button.GetNode();
     };
-    return {add(255, 470), add(80, 820)};
+    // Beside the multiplier a painted icon would leave the text too little room, and squeeze it below the
+    // multiplier's own; a white glyph is narrow enough to stay.
+    PillOptions shared = options;
+    shared.icon = {};
+    return {add(kSharedNextButtonX, kSharedNextButtonWidth, shared),
+            add(kLoneNextButtonX, kLoneNextButtonWidth, options)};
 }
 
 } // namespace
@@ -85,10 +98,10 @@ WinScreen BuildWinScreen(Node& canvas, const WinScreen::References& references, 
     UIView_ProgressRewardsBar& bar = AddChestBar(stage, references);
 
     Node& row = stage.AddChild("Buttons", {0, 220}, {}, Anchors::Bottom());
-    LeadAway(AddRoundButton(row, kCloseControl, {-428, 0},
+    LeadAway(AddRoundButton(row, kCloseControl, {kHomeButtonX, 0},
                             {.glyph = "icon_home", .color = ButtonColor::Ivory, .diameter = 124}),
              routes.home);
-    Node& multiply = row.AddChild("MultiplyTiles", {-172, 0}, {330, kNextButtonHeight});
+    Node& multiply = row.AddChild("MultiplyTiles", {kMultiplyButtonX, 0}, {kMultiplyButtonWidth, kNextButtonHeight});
     Node& nextButtons = row.AddChild("Next");
     // Over the stage and out of its mask, so that the wisdom block's overlay dims the whole window.
     Node& wisdom = AddStage(screen.root).AddChild("Wisdom", {0, -480}, {1000, 330});
