@@ -20,9 +20,15 @@ namespace zolvane {
 
 namespace {
 
-constexpr Vec2 kGroveTilesIconPosition{-62, 12};
+// The icon keeps clear of the bar below it and of its count to the right.
+constexpr Vec2 kGroveTilesIconPosition{-70, 18};
+constexpr float kGroveTilesIconSide = 96;
+constexpr Vec2 kGroveTilesCountPosition{58, 14};
 constexpr Vec2 kGroveBarPosition{-30, -76};
-constexpr float kGiftRaysSide = 230;
+// The gift sits at the bar's end, far enough in that its glow and rays end inside the panel.
+constexpr Vec2 kGiftPosition{150, -64};
+constexpr float kGiftGlowSide = 200;
+constexpr float kGiftRaysSide = 200;
 /// Degrees a second.
 constexpr float kGiftRaysSpeed = 24;
 
@@ -83,7 +89,7 @@ ParticleEffect TilesIntoTheBar() {
 
 GiftGlow& AddGlowingGift(Node& parent, Vec2 position) {
     Node& node = parent.AddChild("Gift", position);
-    Image& glow = AddPicture(node, CommonSprite("glow"), {}, {270, 270});
+    Image& glow = AddPicture(node, CommonSprite("glow"), {}, {kGiftGlowSide, kGiftGlowSide});
     glow.color = palette::kHalo;
     Image& rays = AddGlyph(node, "rays", {}, kGiftRaysSide, palette::kAmber);
     rays.GetNode().Add<UI_Rotate>(kGiftRaysSpeed);
@@ -101,18 +107,19 @@ UIView_HarmonyGroveProgress& AddGroveProgress(Node& place, const UIView_HarmonyG
     panel.Add<WidenWhenAlone>(picture, content);
 
     AddLabel(content, "harmony_grove", {0, 92}, {400, 60}, styles::OneLine(styles::Body(46)));
-    AddIcon(content, CommonSprite("icon_tiles"), kGroveTilesIconPosition, 108);
-    ProgressBar& bar = AddProgressBar(content, kGroveBarPosition, {350, 68});
-    GiftGlow& gift = AddGlowingGift(content, {160, -64});
-    Node& forceField = content.AddChild("ForceField", kGroveBarPosition);
+    AddIcon(content, CommonSprite("icon_tiles"), kGroveTilesIconPosition, kGroveTilesIconSide);
+    // Under the bar, so that the tiles sink into it rather than cover its count.
     ParticleEmitter& tiles = AddParticles(content, kGroveTilesIconPosition, TilesIntoTheBar());
+    ProgressBar& bar = AddProgressBar(content, kGroveBarPosition, {350, 68});
+    GiftGlow& gift = AddGlowingGift(content, kGiftPosition);
+    Node& forceField = content.AddChild("ForceField", kGroveBarPosition);
     tiles.SetTarget(forceField);
 
     return panel.Add<UIView_HarmonyGroveProgress>(
         references,
         UIView_HarmonyGroveProgress::Parts{
-            .tilesCounterView =
-                AddLabel(content, {}, {52, 12}, {120, 70}, styles::OneLine(styles::Body(56, palette::kVermilion))),
+            .tilesCounterView = AddLabel(content, {}, kGroveTilesCountPosition, {120, 70},
+                                         styles::OneLine(styles::Body(56, palette::kVermilion))),
             .progressBarView = bar.GetNode().Add<UI_ProgressBarRect>(bar),
             .progressBarValueView = bar.GetLabel(),
             .particlesForceField = forceField,
