@@ -28,6 +28,8 @@ constexpr Vec2 kListPosition{0, -190};
 constexpr Vec2 kListSize{1020, 1900};
 constexpr float kCardAlpha = 0.72f;
 constexpr float kRimMargin = 24;
+/// Below the last card, so that scrolled to its end the list stops clear of the lotus at the foot of the screen.
+constexpr float kListBottomPadding = 140;
 
 /// Where the parts of a tab's cards go.
 struct CardLayout {
@@ -101,7 +103,10 @@ ScrollView& AddChoices(Node& page, ThemeType type, ThemesHandler& themesHandler)
     const CardLayout& layout = isFace ? kFaceCard : kBackgroundCard;
     ScrollView& list = AddScrollGrid(
         page, kListPosition, kListSize,
-        {.columns = layout.columns, .cellSize = layout.size, .spacing = Vec2(36), .padding = Insets::All(kRimMargin)});
+        {.columns = layout.columns,
+         .cellSize = layout.size,
+         .spacing = Vec2(36),
+         .padding = {.left = kRimMargin, .top = kRimMargin, .right = kRimMargin, .bottom = kListBottomPadding}});
     list.GetNode().Add<UI_ScrollRectNormalizer>(list);
     auto& group = list.Content().Add<ToggleGroup>();
     for (int id = 0; id <= (isFace ? ThemesHandler::MaxTileFaceId : ThemesHandler::MaxBackgroundId); ++id)
