@@ -128,7 +128,8 @@ void BuildAdventureMapScreen(Node& canvas, UIStatePopup& state, AdventureReferen
     Label& progress = AddLabel(panel, {}, {-190, 0}, {480, 90}, styles::OneLine(styles::Body(48)));
     Label& stickers = AddLabel(panel, {}, {250, 0}, {340, 90}, styles::OneLine(styles::Body(48)));
     PillButton& play = AddPillButton(stage, "next", {0, -1030}, {.text = "play", .color = ButtonColor::Amber});
-    AddBackButton(stage);
+    // It is only ever opened over the home screen, which is where it goes back to.
+    AddBackButton(stage).OnClick.Subscribe(&state.GetSystem(), &UISystem::OnBack);
     screen.Finish<UIBehaviour_AdventureMap>(
         UIBehaviour_AdventureMap::Parts{
             .scenery = scenery,

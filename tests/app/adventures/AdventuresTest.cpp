@@ -126,6 +126,24 @@ TEST_F(AdventuresTest, AClockSetBackKeepsTheEvent) {
     EXPECT_EQ(Event().EndTimestamp, before.EndTimestamp);
 }
 
+TEST_F(AdventuresTest, TheMapsBackButtonAndTheBackKeyLeadHome) {
+    StartWithAdventure();
+    WaitForState("AdventureNewEvent");
+    for (const bool byKey : {false, true}) {
+        if (byKey)
+            System().ShowMap();
+        else
+            Press("next");
+        WaitForState("Adventure");
+        driver->Wait(0.5s);
+        if (byKey)
+            driver->Back();
+        else
+            Press("close");
+        WaitForState("Home");
+    }
+}
+
 TEST_F(AdventuresTest, BadProgressionsLeaveThePlayerOnTheMap) {
     SetRemoteValues(
         R"({"wisdom_challenge": {"enabled": false}, "harmony_grove": {"enabled": false}, "levels_progression_variations": {"data": [
