@@ -31,7 +31,8 @@ struct Adventures {
     LevelsProgressionVariationsVariable_Configurable levelsProgressionConfig;
 
     UIStatePopup newEventState;
-    UIStatePopup postcardState;
+    /// Over the map, which stays beneath it.
+    UIStatePassivePopup postcardState;
     UIState collectionState;
 
     AdventuresSystem system;

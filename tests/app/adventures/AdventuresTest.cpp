@@ -217,6 +217,10 @@ TEST_F(AdventuresTest, TheLastWinShowsThePostcardOnceAndKeepsIt) {
     EXPECT_TRUE(Event().IsPostcardInfoShown);
     EXPECT_THAT(System().Postcards(), testing::ElementsAre("orchard"));
     EXPECT_TRUE(Shows("The Plum Orchard"));
+    Await("the way on", [&] { return CanTap("next"); });
+    EXPECT_TRUE(Shows("20 of 20 levels")) << "the map beneath it";
+    Press("next");
+    Await("the map", [&] { return StateName() == "Adventure"; });
 }
 
 } // namespace
