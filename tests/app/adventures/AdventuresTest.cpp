@@ -90,6 +90,26 @@ TEST_F(AdventuresTest, AWinAdvancesTheEventOnceAndItsRewardIsPaidOnTheMap) {
     EXPECT_EQ(Event().ClaimedRewardsLevel, 4);
 }
 
+TEST_F(AdventuresTest, AWinThroughTheGardenLeadsBackToTheMap) {
+    // The first win is an upgrade, spent at one tap on a building that it cannot finish, with no chest.
+    SetRemoteValues(R"({"wisdom_challenge": {"enabled": false},
+        "harmony_grove": {"enabled": true, "enabled_adventures": true, "unlock_level": 1, "unlock_level_icon": 1,
+            "tiles_required_for_upgrade": [1], "expansions": [{"id": "lantern_gate", "tiles_required": 100000}]},
+        "harmony_grove_flow": {"button_mode_is_tap": true, "enable_auto_next_level": false}})");
+    StartWithAdventure();
+    EnterAdventureLevel();
+    WinAdventureLevel();
+    Await("the way to the garden", [&] { return CanTap("next"); });
+    Press("next");
+    WaitForState("Grove");
+    Await("spend", [&] { return CanTap("spend"); });
+    Press("spend");
+    Await("the way on", [&] { return CanTap("next"); });
+    EXPECT_EQ(GetGame().grove.handler.TilesCount(), 0);
+    Press("next");
+    WaitForState("Adventure");
+}
+
 TEST_F(AdventuresTest, ALeftLevelResumesAndATakenTileStaysTaken) {
     StartWithAdventure();
     EnterAdventureLevel();
