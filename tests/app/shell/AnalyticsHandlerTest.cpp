@@ -30,6 +30,45 @@ TEST_F(AnalyticsHandlerTest, ALevelReportsEachStartAndItsWinAndEachFunnelStepOnc
     EXPECT_EQ(std::ranges::count(steps, "win_level_2"), 1);
 }
 
+// The steps of the first level count the tiles left loose in the tank after each match, each count once.
+TEST_F(AnalyticsHandlerTest, TheFirstLevelSendsTheFunnelInOrderWithTheLevelParameters) {
+    StartAndWait();
+    EnterLevel();
+    Deal("CAAADBBBEFFFCCDDEE");
+    // Until the popups that a level may open at its start have had their turn, and the lesson with them.
+    driver->Wait(1s);
+    Take({0, 1, 2, 3});
+    Take({4, 5, 6, 7});
+    Take({8, 9, 10, 11});
+    Take({12, 13});
+    ClearBoard();
+    WaitForState("Win");
+
+    EXPECT_THAT(Sent("ftue_action", "step"),
+                ElementsAre("first_app_start", "first_home_menu", "start_level_1", "collected_pair_1",
+                            "collected_pair_2", "collected_pair_3", "win_level_1"));
+    const auto names = [](const Json& parameters) {
+        std::vector<std::string> keys;
+        for (const auto& item : parameters.items())
+            keys.push_back(item.key());
+        return keys;
+    };
+    EXPECT_THAT(names(Sent("level_start").front()),
+                ElementsAre("mode", "level_id", "seed", "progression_level", "difficulty", "tile_scheme", "total_pairs",
+                            "distinct_pairs", "sounds", "music", "vibrations", "highlight_free_tiles", "tile_set",
+                            "background", "attempt", "start_source", "adventure_level"));
+    // The first of that name; the milestone follows it.
+    const Json win = Sent("level_win").front();
+    EXPECT_THAT(names(win),
+                ElementsAre("mode", "level_id", "seed", "progression_level", "difficulty", "tile_scheme", "total_pairs",
+                            "distinct_pairs", "shuffles_used", "bombs_used", "hints_used", "undos_used",
+                            "no_moves_shown", "tile_move_type", "time_spent", "adventure_level"));
+    EXPECT_EQ(win.at("total_pairs"), 9);
+    EXPECT_EQ(win.at("distinct_pairs"), 6);
+    EXPECT_THAT(names(Sent("ftue_action").back()), ElementsAre("step", "time_spent_since_last_ftue_action", "level_id",
+                                                               "seed", "tile_scheme", "session_number"));
+}
+
 TEST_F(AnalyticsHandlerTest, TheFunnelsLevelStepsEndAfterLevelTen) {
     StartAndWait();
     for (const int level : {9, 10}) {
