@@ -109,6 +109,8 @@ void TileMover::SetTankPosition(Vec3 position, float scale, float moveSpeed, con
     _tankMoveTween.Kill();
     // A move to the board that outlasted the flight would take the tile back out of its slot.
     _moveTween.Kill();
+    // A lesson's lift belongs to the tile's place on the board, so one that an undo brings back lands on its cell.
+    _tileOffset = {};
     if (onComplete)
         _tankMoveOnComplete.push_back(onComplete);
 

@@ -1,4 +1,6 @@
 #include "app/LevelTest.h"
+#include "gameplay/board/UIView_Board.h"
+#include "gameplay/tiles/UIView_Tile.h"
 
 #include <optional>
 #include <set>
@@ -118,6 +120,14 @@ TEST_F(GuidanceTest, ALessonWhoseTilesCannotBeTakenDoesNotTrapThePlayer) {
     Take({flowers[0], flowers[1]});
     EXPECT_FALSE(TakeableTiles().empty());
     EXPECT_TRUE(CanTap("restart"));
+
+    // Taken while it was lifted towards the eye, a tile comes back on its cell.
+    driver->TapControl("undo");
+    driver->Wait(500ms);
+    const TileData& undone = *Board().GetTile(flowers[1]);
+    ASSERT_TRUE(undone.IsOnBoard());
+    const Vec3 shown = GetGameplay().boardManager.BoardView().GetTileView(undone.ID())->GetNode().LocalPosition();
+    EXPECT_LT(glm::distance(shown, GetGameplay().boardManager.GetPositionByGridPosition(undone.GridPosition())), 0.5f);
 }
 
 TEST_F(GuidanceTest, TheClearBarHelpExplainsForcesItsTriplesAndLaterOnlyHints) {
