@@ -74,7 +74,7 @@ bool BoardTileStore::FollowTiles() {
 
         // After a shuffle, an earlier tile may have moved in already.
         if (cell != kNone && _cells[cell].tile == tile->ID())
-            SetOccupant(cell, kNone);
+            Vacate(cell, *tile);
         cell = kNone;
         if (tile->IsOnBoard()) {
             cell = overlaps.IndexOf(tile->GridPosition()).value_or(kNone);
@@ -91,6 +91,17 @@ void BoardTileStore::SetOccupant(int cell, int tile) {
     MarkStale(cell);
     for (const int below : _overlaps->At(cell).below)
         MarkStale(below);
+}
+
+void BoardTileStore::Vacate(int cell, const TileData& leaving) {
+    _cells[cell].tile = kNone;
+    MarkStale(cell);
+    // Only the tiles that it blocked gain other blockers. Lower down, a nearer tile is still in the way.
+    for (const int below : _overlaps->At(cell).below)
+        if (const int occupant = _cells[below].tile;
+            occupant != kNone && !_cells[below].isStale &&
+            std::ranges::find(_list[occupant]->TopBlockers(), &leaving) != _list[occupant]->TopBlockers().end())
+            MarkStale(below);
 }
 
 void BoardTileStore::MarkStale(int cell) {

@@ -43,6 +43,7 @@ private:
     /// False, with the work unfinished, if a tile stands on a cell that the map lacks.
     bool FollowTiles();
     void SetOccupant(int cell, int tile);
+    void Vacate(int cell, const TileData& leaving);
     void MarkStale(int cell);
     void FindBlockers(int cell);
 
