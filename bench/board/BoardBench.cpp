@@ -88,6 +88,18 @@ void PlayOut(benchmark::State& state) {
 }
 BENCHMARK(PlayOut)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
 
+/// The same, as a measure or the seed search takes them: many of one board.
+void MeasurePlayOut(benchmark::State& state) {
+    const RandomSource random(1);
+    const BoardData board = LargeBoard(DifficultyOf(state));
+    PlayOuts::Series series(board);
+    size_t moves = 0;
+    for (auto _ : state)
+        moves += series.PlayOut(false).Moves.size();
+    state.counters["moves"] = {static_cast<double>(moves), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(MeasurePlayOut)->DenseRange(0, kLastDifficulty)->Unit(benchmark::kMillisecond);
+
 /// One hint on the whole board, by a solver that has seen it before, as those of a play-out have.
 void Hint(benchmark::State& state) {
     const RandomSource random(1);

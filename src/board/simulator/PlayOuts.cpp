@@ -26,26 +26,44 @@ constexpr std::array<Band, 7> kBands{{
     {LevelDifficulty::VeryHard, {2, 10}},
 }};
 
-} // namespace
-
-BoardData SimulateGameResult(const BoardData& data, bool useWinnableMoves) {
-    BoardData copy(data);
+/// Plays the copy that the solver serves.
+void Play(BoardData& copy, HintSolver& solver, bool useWinnableMoves) {
     copy.Moves.reserve(copy.Moves.size() + copy.Tiles().size());
-    HintSolver solver(copy);
     TileList hint;
     do {
         hint = solver.HintMove(useWinnableMoves, kNoSeed, false);
         copy.SimulateMove(hint);
         copy.AddMove(hint);
     } while (!hint.empty() && !copy.IsTankFull() && copy.HasAnyTileOnBoard());
+}
+
+} // namespace
+
+BoardData SimulateGameResult(const BoardData& data, bool useWinnableMoves) {
+    BoardData copy(data);
+    HintSolver solver(copy);
+    Play(copy, solver, useWinnableMoves);
+    return copy;
+}
+
+BoardData Series::PlayOut(bool useWinnableMoves) {
+    BoardData copy(_board);
+    // Every copy starts with the same blockers and versions, so the prices of one serve them all.
+    if (!_startPrices) {
+        _startPrices.emplace(copy.Tiles());
+        _startPrices->Update(copy.BoardTiles());
+    }
+    HintSolver solver(copy, *_startPrices);
+    Play(copy, solver, useWinnableMoves);
     return copy;
 }
 
 int GetWinnablePercent(const BoardData& board, int depth) {
+    Series series(board);
     std::set<std::vector<int>> distinct;
     int wins = 0;
     for (int i = 0; i < depth; ++i) {
-        const BoardData result = SimulateGameResult(board, false);
+        const BoardData result = series.PlayOut(false);
         std::vector<int> order(result.Moves.size());
         std::ranges::transform(result.Moves, order.begin(), &MoveData::ID);
         if (distinct.insert(std::move(order)).second && !result.HasAnyTileOnBoard())

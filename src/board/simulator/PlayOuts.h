@@ -1,6 +1,9 @@
 #pragma once
 
 #include "board/model/BoardData.h"
+#include "board/solver/RemovalCosts.h"
+
+#include <optional>
 
 /// Measures how hard a board is by how often the solver, breaking its ties at random, clears it.
 namespace zolvane::PlayOuts {
@@ -14,6 +17,21 @@ struct PercentRange {
 
 /// A copy of the board, played until it is empty, the tank is full or there is no hint.
 BoardData SimulateGameResult(const BoardData& data, bool useWinnableMoves);
+
+/// Play-outs of one board, as a measure takes them. What the solver works out about the board as it starts is worked
+/// out once for them all; each play-out is the same as `SimulateGameResult`.
+class Series {
+public:
+    /// The board must outlive the series and stay as it is.
+    explicit Series(const BoardData& board) : _board(board) {}
+
+    BoardData PlayOut(bool useWinnableMoves);
+
+private:
+    const BoardData& _board;
+    std::optional<RemovalCosts> _startPrices;
+};
+
 /// The share of wins among `depth` play-outs, rounded down. Equal play-outs count once.
 int GetWinnablePercent(const BoardData& board, int depth);
 

@@ -16,7 +16,8 @@ class RemovalCosts {
 public:
     using Cost = std::int64_t;
 
-    /// For the board with these tiles, whose faces must not change while this object is in use.
+    /// For the board with these tiles, whose faces must not change while this object is in use. What it keeps from one
+    /// update to the next goes by tile id and blocker version, so a copy serves another copy of the same board.
     explicit RemovalCosts(const TileList& tiles);
 
     /// Numbers the board's match keys from 0 to `KindCount() - 1`.
