@@ -203,5 +203,22 @@ TEST_F(RulesTest, WinnablePercentTellsLostBoardsFromWonOnes) {
         EXPECT_EQ(PlayOuts::GetDifficulty(percent), difficulty) << percent;
 }
 
+TEST_F(RulesTest, PlayOutsOfASeriesAreThoseOfLonePlayOuts) {
+    BoardData board = Deal(LargeLevel());
+    // Part-way through a game, so that blockers have changed since the deal.
+    for (int move = 0; move < 4; ++move)
+        board.SimulateMove(board.HintMove(false, move, false));
+    PlayOuts::Series series(board);
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+        std::vector<MoveData> lone;
+        {
+            const RandomSource random(seed);
+            lone = PlayOuts::SimulateGameResult(board, false).Moves;
+        }
+        const RandomSource random(seed);
+        EXPECT_EQ(series.PlayOut(false).Moves, lone) << seed;
+    }
+}
+
 } // namespace
 } // namespace zolvane

@@ -5,13 +5,14 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace zolvane {
 
 HintSolver::HintSolver(const BoardData& board) : HintSolver(board, RemovalCosts(board.Tiles())) {}
 
-HintSolver::HintSolver(const BoardData& board, const RemovalCosts& startPrices)
-    : _board(board), _costs(startPrices), _groups(_costs.KindCount()) {
+HintSolver::HintSolver(const BoardData& board, RemovalCosts startPrices)
+    : _board(board), _costs(std::move(startPrices)), _groups(_costs.KindCount()) {
     _boardTiles.reserve(board.Tiles().size());
     for (Group& group : _groups)
         group.candidates.reserve(2 * kMatchSize);

@@ -17,7 +17,7 @@ class HintSolver {
 public:
     explicit HintSolver(const BoardData& board);
     /// Starts from prices of another copy of the same board, taken as it was when copied.
-    HintSolver(const BoardData& board, const RemovalCosts& startPrices);
+    HintSolver(const BoardData& board, RemovalCosts startPrices);
 
     /// The tiles to tap, in order; none when ice is in the way. With `useWinnableMoves` it is instead the first tile
     /// of the recorded winning order that can be taken.
