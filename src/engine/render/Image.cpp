@@ -63,21 +63,40 @@ void Image::Draw(DrawQueue& queue, const Inherited& inherited) {
     _quads.clear();
     if (fillAmount < 1 && (fill == Fill::Clockwise || fill == Fill::Anticlockwise)) {
         BuildSector(picture, shown);
+    } else if (fit == Fit::Mirrored && sprite) {
+        // Every other copy is flipped, so that each meets its neighbour along a seam that matches.
+        const float width = picture.Size().x;
+        const auto first = static_cast<int>(std::floor((rect.min.x - picture.min.x) / width));
+        const auto last = static_cast<int>(std::ceil((rect.max.x - picture.min.x) / width));
+        for (int copy = first; copy < last; ++copy) {
+            const Rect placed{picture.min + Vec2(width * static_cast<float>(copy), 0),
+                              picture.max + Vec2(width * static_cast<float>(copy), 0)};
+            BuildPicture(placed, placed.Intersection(rect), copy % 2 != 0);
+        }
     } else {
-        Axis across;
-        Axis up;
-        Slice(picture, across, up);
-        Trim(shown, across, up);
-        BuildGrid(across, up, shown);
+        BuildPicture(picture, shown, false);
     }
-    queue.AddQuads(inherited, GetNode().WorldMatrix(), MaterialWithin(shown), _quads);
+    queue.AddQuads(inherited, GetNode().WorldMatrix(), MaterialWithin(fit == Fit::Mirrored ? rect : shown), _quads);
+}
+
+void Image::BuildPicture(const Rect& picture, const Rect& shown, bool mirrored) {
+    Axis across;
+    Axis up;
+    Slice(picture, across, up);
+    Trim(shown, across, up);
+    BuildGrid(across, up, shown, mirrored);
 }
 
 Rect Image::PictureRect(const Rect& rect) const {
     if (fit == Fit::Stretch || !sprite)
         return rect;
     const Vec2 scales = rect.Size() / sprite.size;
-    const Vec2 size = sprite.size * (fit == Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
+    float scale = std::min(scales.x, scales.y);
+    if (fit == Fit::Cover)
+        scale = std::max(scales.x, scales.y);
+    else if (fit == Fit::Mirrored)
+        scale = scales.y;
+    const Vec2 size = sprite.size * scale;
     const Vec2 min = rect.min + (rect.Size() - size) * GetNode().Pivot();
     return {min, min + size};
 }
@@ -125,7 +144,7 @@ Color Image::ColorAt(Vec2 point, const Rect& shown) const {
     return color * gradient.At(gradient.direction == Gradient::Direction::TopToBottom ? 1 - share.y : share.x);
 }
 
-void Image::BuildGrid(const Axis& across, const Axis& up, const Rect& shown) {
+void Image::BuildGrid(const Axis& across, const Axis& up, const Rect& shown, bool mirrored) {
     for (std::size_t row = 1; row < up.count; ++row) {
         for (std::size_t column = 1; column < across.count; ++column) {
             const Axis::Cut left = across.cuts[column - 1], right = across.cuts[column];
@@ -133,7 +152,9 @@ void Image::BuildGrid(const Axis& across, const Axis& up, const Rect& shown) {
             const Rect cell{{left.position, bottom.position}, {right.position, top.position}};
             if (cell.IsEmpty())
                 continue;
-            Quad quad = MakeQuad(cell, sprite.Uv({left.share, bottom.share}), sprite.Uv({right.share, top.share}), {});
+            const float leftShare = mirrored ? 1 - left.share : left.share;
+            const float rightShare = mirrored ? 1 - right.share : right.share;
+            Quad quad = MakeQuad(cell, sprite.Uv({leftShare, bottom.share}), sprite.Uv({rightShare, top.share}), {});
             for (Vertex& corner : quad)
                 corner.color = ColorAt(corner.position, shown);
             _quads.push_back(quad);

@@ -16,6 +16,10 @@ public:
         KeepAspect,
         /// Fills the rectangle without distortion; what is left over is cut off, by the node's pivot.
         Cover,
+        /// As tall as the rectangle without distortion and placed by the node's pivot. What is too wide is cut off; a
+        /// wider rectangle is filled out with mirror images of it side by side, so that a background drawn for a
+        /// phone need not be blown up across a wide window. Fill and gradient apply to each image.
+        Mirrored,
     };
 
     /// Where `fillAmount` starts. The radial ones start at the top.
@@ -40,10 +44,11 @@ private:
     struct Axis;
 
     Rect PictureRect(const Rect& rect) const;
+    void BuildPicture(const Rect& picture, const Rect& shown, bool mirrored);
     void Slice(const Rect& picture, Axis& across, Axis& up) const;
     void Trim(const Rect& shown, Axis& across, Axis& up) const;
     Color ColorAt(Vec2 point, const Rect& shown) const;
-    void BuildGrid(const Axis& across, const Axis& up, const Rect& shown);
+    void BuildGrid(const Axis& across, const Axis& up, const Rect& shown, bool mirrored);
     void BuildSector(const Rect& picture, const Rect& shown);
 
     /// Kept between frames only to save allocating it.

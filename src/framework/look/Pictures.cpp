@@ -4,6 +4,8 @@
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 Sprite CommonSprite(std::string_view name) {
@@ -48,9 +50,37 @@ Node& AddStage(Node& parent) {
 }
 
 Image& AddCoverBackground(Node& parent, const Sprite& sprite, Vec2 focus) {
-    Image& image = parent.AddChild("Background").SetPivot(focus).Stretch().Add<Image>(sprite);
-    image.fit = Image::Fit::Cover;
+    Node& node = parent.AddChild("Background").SetPivot(focus).Stretch();
+    Image& image = node.Add<Image>(sprite);
+    image.fit = Image::Fit::Mirrored;
+    AddSideShades(node);
     return image;
+}
+
+std::array<Image*, 2> AddSideShades(Node& parent, Color shade) {
+    // Wide enough for any window; what lies beyond the window is never drawn.
+    constexpr float kWidth = 4000;
+    constexpr float kRamp = 500;
+    constexpr float kRampAlpha = 0.65f;
+    constexpr float kOuterAlpha = 0.85f;
+    std::array<Image*, 2> shades{};
+    for (std::size_t index = 0; index < shades.size(); ++index) {
+        const bool left = index == 0;
+        const float x = (left ? -1.0f : 1.0f) * (kCanvasWidth + kWidth) / 2;
+        Node& node = parent.AddChild(left ? "LeftShade" : "RightShade", {x, 0}, {kWidth, 0}, {{0.5f, 0}, {0.5f, 1}});
+        node.Add<IgnoreLayout>();
+        std::vector<Gradient::Stop> stops{{0, kWhite.WithAlpha(0)},
+                                          {kRamp / kWidth, kWhite.WithAlpha(kRampAlpha)},
+                                          {1, kWhite.WithAlpha(kOuterAlpha)}};
+        if (left) {
+            std::ranges::reverse(stops);
+            for (Gradient::Stop& stop : stops)
+                stop.position = 1 - stop.position;
+        }
+        shades[index] = &node.Add<Image>(Sprite(), shade);
+        shades[index]->gradient = {std::move(stops), Gradient::Direction::LeftToRight};
+    }
+    return shades;
 }
 
 Image& AddDimmer(Node& parent, Color color) {

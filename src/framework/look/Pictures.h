@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "framework/look/Palette.h"
 
+#include <array>
 #include <string_view>
 
 // Like every `Add...` of the kit, these make a child node with its centre at `position`, in canvas units from the
@@ -31,8 +32,13 @@ void SetFaded(Image& image, bool faded);
 
 /// The 1080 x 2340 part of the window that is always visible. Lay a screen out on this.
 Node& AddStage(Node& parent);
-/// Scaled, in proportion, until it covers the parent. `focus` is the share of it that is never cut off.
+/// Covers the parent, a window, with a picture drawn for the stage. A taller window enlarges it, and `focus` is the
+/// share of it that is never cut off; beside the stage a wider one shows mirror images of it in shade.
 Image& AddCoverBackground(Node& parent, const Sprite& sprite, Vec2 focus = {0.5f, 0.5f});
+/// Darkens what a window wider than a phone shows to each side of the stage, more the further out, so that the eye
+/// stays on the stage and mirror images of its background stay quiet. `parent` covers the window; the shade is their
+/// tint.
+std::array<Image*, 2> AddSideShades(Node& parent, Color shade = palette::kShadow);
 /// Fills the parent with a colour and swallows the taps meant for anything behind it.
 Image& AddDimmer(Node& parent, Color color = palette::kDimmer);
 

@@ -136,8 +136,10 @@ void AddTopShade(Node& parent, ThemesHandler& themesHandler) {
 } // namespace
 
 void AddLivingBackground(Node& parent, ThemesHandler& themesHandler) {
-    AddThemedImage(parent.AddChild("Scene").Stretch(), themesHandler, "gameplay_background", false).fit =
-        Image::Fit::Cover;
+    Node& scene = parent.AddChild("Scene").Stretch();
+    AddThemedImage(scene, themesHandler, "gameplay_background", false).fit = Image::Fit::Mirrored;
+    for (Image* shade : AddSideShades(scene))
+        shade->GetNode().Add<UIView_ThemeBackgroundGraphicColor>(themesHandler, *shade, kShades);
     AddAmbiences(parent, themesHandler);
     AddBough(parent.AddChild("LeftBough", {-kBoughOffset.x, kBoughOffset.y}, {}, Anchors::TopLeft()), themesHandler,
              "gameplay_background_item", 7.4s);

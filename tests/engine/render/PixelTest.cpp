@@ -68,6 +68,16 @@ TEST_F(PixelTest, ImagesBlendFitAndFill) {
     image.fit = Image::Fit::Cover;
     EXPECT_THAT(At(-150, 900), Shows(kGreen));
     EXPECT_THAT(At(-250, 900), Shows(kBlack));
+
+    // Wider than the picture: a mirror image to each side, meeting it with the same colour.
+    node.SetSize({1080, 400});
+    image.fit = Image::Fit::Mirrored;
+    EXPECT_THAT(At(-150, 600), Shows(kRed));
+    EXPECT_THAT(At(-250, 600), Shows(kRed));
+    EXPECT_THAT(At(-530, 600), Shows(kBlue));
+    EXPECT_THAT(At(250, 600), Shows(kBlue));
+    EXPECT_THAT(At(530, 600), Shows(kRed));
+    EXPECT_THAT(At(0, 900), Shows(kBlack));
 }
 
 TEST_F(PixelTest, EffectsChangeThePicture) {

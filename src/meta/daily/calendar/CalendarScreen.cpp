@@ -96,7 +96,7 @@ RoundButton& AddMonthArrow(Node& sheet, std::string control, float x, std::strin
 CanvasGroup& AddDayWonView(Node& root, ThemesHandler& themesHandler) {
     Node& view = root.AddChild("DayWon").Stretch();
     auto& background = view.Add<Image>();
-    background.fit = Image::Fit::Cover;
+    background.fit = Image::Fit::Mirrored;
     view.Add<UIView_ThemeBackgroundImage>(themesHandler, background,
                                           UIView_ThemeBackgroundImage::Source{.key = "gameplay_background"});
     AddTrophyRadiance(view, {}, 700);
