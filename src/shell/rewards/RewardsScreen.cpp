@@ -25,7 +25,10 @@ constexpr Vec2 kRewardsHeaderPosition{0, 800};
 constexpr Vec2 kRewardsHeaderBox{940, 260};
 constexpr Vec2 kGiftPosition{0, 40};
 constexpr float kGiftScale = 1.35f;
-constexpr Color kRewardsShade = Color::Hex(0x04191f, 0);
+constexpr Color kRewardsShade = palette::kDimmer.WithAlpha(0);
+/// Whole, since the background over it lets a tenth through: any less, and the titles of the win screen beneath
+/// would still show through it.
+constexpr float kRewardsVeilAlpha = 1;
 
 std::vector<Sprite> RewardFrames(std::string_view name, int count) {
     std::vector<Sprite> frames;
@@ -46,7 +49,7 @@ Node& AddRewardRays(Node& parent, Vec2 position, float size, float alpha) {
 /// It takes the screen beneath back a step while the gift flies in, until the background proper has faded in.
 void AddRewardsVeil(Node& root) {
     Image& veil = AddDimmer(root, kRewardsShade);
-    veil.GetNode().Add<UI_CustomFaderZolvane>(veil, veil.GetNode().Find<HitArea>());
+    veil.GetNode().Add<UI_CustomFaderZolvane>(veil, veil.GetNode().Find<HitArea>()).activatedAlpha = kRewardsVeilAlpha;
     veil.GetNode().SetSiblingIndex(0);
 }
 
