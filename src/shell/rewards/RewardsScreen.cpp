@@ -46,7 +46,7 @@ Node& AddRewardRays(Node& parent, Vec2 position, float size, float alpha) {
     return rays.GetNode();
 }
 
-/// It takes the screen beneath back a step while the gift flies in, until the background proper has faded in.
+/// It hides the screen beneath as the gift flies in, and stays under the background proper once that has faded in.
 void AddRewardsVeil(Node& root) {
     Image& veil = AddDimmer(root, kRewardsShade);
     veil.GetNode().Add<UI_CustomFaderZolvane>(veil, veil.GetNode().Find<HitArea>()).activatedAlpha = kRewardsVeilAlpha;

@@ -23,6 +23,12 @@ constexpr Vec2 kSidePanelSize{500, 330};
 constexpr Vec2 kGrovePanelPosition{-260, -140};
 constexpr Vec2 kRacePanelPosition{260, -140};
 constexpr Vec2 kWinQuotePosition{0, -465};
+/// Below the side panels and clear of the chest bar's label, with the grid of a wisdom piece at a size to be read.
+constexpr Vec2 kWisdomPosition{0, -512};
+constexpr Vec2 kWisdomSize{1000, 330};
+/// From the bottom of the stage.
+constexpr float kChestBarY = 380;
+constexpr float kButtonsY = 190;
 constexpr float kNextButtonHeight = 160;
 // The bottom row, from the left: home, the multiplier (when offered) and the way on, which takes what is left.
 constexpr float kHomeButtonX = -438;
@@ -34,7 +40,7 @@ constexpr float kLoneNextButtonX = 80;
 constexpr float kLoneNextButtonWidth = 820;
 
 UIView_ProgressRewardsBar& AddChestBar(Node& stage, const WinScreen::References& references) {
-    Node& panel = stage.AddChild("ProgressRewards", {0, 435}, {}, Anchors::Bottom());
+    Node& panel = stage.AddChild("ProgressRewards", {0, kChestBarY}, {}, Anchors::Bottom());
     Node& content = panel.AddChild("Content");
     ProgressBar& bar = AddProgressBar(content, {-54, 0}, {760, 56}, BarColor::Amber);
     Label& value = AddLabel(content, {}, {-74, 62}, {680, 60},
@@ -97,14 +103,14 @@ WinScreen BuildWinScreen(Node& canvas, const WinScreen::References& references, 
     Node& quote = stage.AddChild("Quote", kWinQuotePosition);
     UIView_ProgressRewardsBar& bar = AddChestBar(stage, references);
 
-    Node& row = stage.AddChild("Buttons", {0, 220}, {}, Anchors::Bottom());
+    Node& row = stage.AddChild("Buttons", {0, kButtonsY}, {}, Anchors::Bottom());
     LeadAway(AddRoundButton(row, kCloseControl, {kHomeButtonX, 0},
                             {.glyph = "icon_home", .color = ButtonColor::Ivory, .diameter = 124}),
              routes.home);
     Node& multiply = row.AddChild("MultiplyTiles", {kMultiplyButtonX, 0}, {kMultiplyButtonWidth, kNextButtonHeight});
     Node& nextButtons = row.AddChild("Next");
     // Over the stage and out of its mask, so that the wisdom block's overlay dims the whole window.
-    Node& wisdom = AddStage(screen.root).AddChild("Wisdom", {0, -480}, {1000, 330});
+    Node& wisdom = AddStage(screen.root).AddChild("Wisdom", kWisdomPosition, kWisdomSize);
 
     std::vector<Node*> branches = AddWinBranches(screen.root);
     ParticleEmitter& petals = AddParticles(screen.root, {0, 200}, FallingPetals({1200, 2200}, 7));

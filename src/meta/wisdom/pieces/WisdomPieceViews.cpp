@@ -47,7 +47,7 @@ constexpr Vec2 kPresentedPiecePosition{0, 120};
 /// Between the presented piece and the slot tray, which stays lit above the dimmer: two lines fit.
 constexpr Vec2 kFirstPieceNotePosition{0, -370};
 /// Fits the grid between the win screen's panels and its chest bar.
-constexpr float kResultGridFit = 0.68f;
+constexpr float kResultGridFit = 0.72f;
 
 std::vector<UIView_WisdomProgressItem*> AddGridPieces(Node& grid, const ThemesHandler& themes, bool useBlueVersion) {
     constexpr int kColumns = UIView_WisdomProgressView::kColumns;
