@@ -49,8 +49,8 @@ Node& AddStage(Node& parent) {
     return parent.AddChild("Stage", {}, {kCanvasWidth, kCanvasHeight});
 }
 
-Image& AddCoverBackground(Node& parent, const Sprite& sprite, Vec2 focus) {
-    Node& node = parent.AddChild("Background").SetPivot(focus).Stretch();
+Image& AddCoverBackground(Node& parent, const Sprite& sprite) {
+    Node& node = parent.AddChild("Background").Stretch();
     Image& image = node.Add<Image>(sprite);
     image.fit = Image::Fit::Mirrored;
     AddSideShades(node);

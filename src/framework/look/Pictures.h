@@ -32,9 +32,9 @@ void SetFaded(Image& image, bool faded);
 
 /// The 1080 x 2340 part of the window that is always visible. Lay a screen out on this.
 Node& AddStage(Node& parent);
-/// Covers the parent, a window, with a picture drawn for the stage. A taller window enlarges it, and `focus` is the
-/// share of it that is never cut off; beside the stage a wider one shows mirror images of it in shade.
-Image& AddCoverBackground(Node& parent, const Sprite& sprite, Vec2 focus = {0.5f, 0.5f});
+/// Covers the parent, a window, with a picture drawn for the stage. A taller window enlarges it about its middle;
+/// beside the stage a wider one shows mirror images of it in shade.
+Image& AddCoverBackground(Node& parent, const Sprite& sprite);
 /// Darkens what a window wider than a phone shows to each side of the stage, more the further out, so that the eye
 /// stays on the stage and mirror images of its background stay quiet. `parent` covers the window; the shade is their
 /// tint.
