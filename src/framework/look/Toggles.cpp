@@ -1,7 +1,5 @@
 #include "framework/look/Toggles.h"
 
-#include "engine/ui/ToggleGroup.h"
-#include "framework/look/Label.h"
 #include "framework/look/Pictures.h"
 #include "framework/look/Sounds.h"
 
@@ -12,10 +10,6 @@ constexpr Vec2 kSwitchSize{148, 80};
 constexpr float kSwitchReach = 20;
 constexpr float kKnobTravel = 34;
 constexpr Seconds kKnobTime = 120ms;
-
-constexpr float kTabHeight = 96;
-constexpr float kTabGap = 16;
-constexpr float kTabShadowMargin = 8;
 
 /// Follows the toggle by looking at it, since one that is set by code may tell no listener.
 class SwitchLook final : public Component {
@@ -51,13 +45,6 @@ Toggle& AddToggle(Node& parent, const std::string& control, Vec2 position, Vec2 
     return toggle;
 }
 
-Node& AddTabFace(Toggle& tab, std::string_view sprite, const Wording& text, const TextStyle& style) {
-    Node& face = tab.Face().AddChild(std::string(sprite)).Stretch();
-    AddBacking(face, CommonSprite(sprite), kTabShadowMargin);
-    AddLabel(face, text, {0, 2}, face.Size() - Vec2(40, 20), styles::OneLine(style));
-    return face;
-}
-
 } // namespace
 
 Toggle& AddSwitch(Node& parent, std::string control, Vec2 position, bool isOn) {
@@ -67,24 +54,6 @@ Toggle& AddSwitch(Node& parent, std::string control, Vec2 position, bool isOn) {
     Image& lit = AddPicture(toggle.Face(), CommonSprite("switch_on"));
     toggle.GetNode().Add<SwitchLook>(toggle, lit, AddPicture(toggle.Face(), CommonSprite("switch_knob")).GetNode());
     return toggle;
-}
-
-std::vector<Toggle*> AddTabs(Node& parent, Vec2 position, float width, const std::vector<TabOptions>& tabs) {
-    Node& row = parent.AddChild("Tabs", position, {width, kTabHeight});
-    auto& group = row.Add<ToggleGroup>();
-    const float pitch = (width + kTabGap) / static_cast<float>(tabs.size());
-    float x = (pitch - kTabGap - width) / 2;
-
-    std::vector<Toggle*> toggles;
-    for (const TabOptions& options : tabs) {
-        Toggle& tab = AddToggle(row, options.control, {x, 0}, {pitch - kTabGap, kTabHeight}, toggles.empty());
-        tab.SetViews(&AddTabFace(tab, "tab_active", options.text, styles::Light(44, palette::kJadeShade)),
-                     &AddTabFace(tab, "tab_inactive", options.text, styles::Body(44)));
-        tab.SetGroup(group);
-        toggles.push_back(&tab);
-        x += pitch;
-    }
-    return toggles;
 }
 
 } // namespace zolvane
