@@ -8,16 +8,12 @@ namespace zolvane {
 /// A feature's way in on the home screen: a round icon over its name, with a timer below while it has one.
 class EntryButton final : public RoundButton {
 public:
-    /// From one entry to the next in a column, timer included.
-    static constexpr float kPitch = 250;
-
     EntryButton(Node& node, std::string control, const Sprite& icon, Wording name);
 
     /// Under a padlock, with a note in place of the timer, such as the level that opens it. It still answers taps.
     void Lock(Wording note = {});
     void Unlock();
 
-    Label& NameLabel() const { return _name.GetLabel(); }
     /// The pill with the clock; inactive at first.
     Node& Timer() const { return _timer.GetNode(); }
     Label& TimerLabel() const { return _timer.GetLabel(); }

@@ -4,8 +4,6 @@
 namespace zolvane::layers {
 
 enum : int {
-    /// Behind the board.
-    kBackground = -1,
     /// "Default": screens, the board and its tiles.
     kDefault = 0,
     /// A screen's parts that stay in front of every tile, such as flying rewards and messages.

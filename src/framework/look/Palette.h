@@ -16,7 +16,6 @@ inline constexpr Color kJade = Color::Hex(0x22a078);
 inline constexpr Color kDeepJade = Color::Hex(0x0d4346);
 inline constexpr Color kWater = Color::Hex(0x217470);
 inline constexpr Color kNight = Color::Hex(0x082a33);
-inline constexpr Color kIvory = Color::Hex(0xf3e6c8);
 inline constexpr Color kGold = Color::Hex(0xf0c869);
 inline constexpr Color kPaleGold = Color::Hex(0xfff3c4);
 inline constexpr Color kHalo = Color::Hex(0xffd45e);
