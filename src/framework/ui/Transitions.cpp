@@ -74,10 +74,6 @@ Transition CoverTransition(Seconds duration) {
     return std::make_shared<StayBeneathTransition>(duration, Pose{.alpha = 0});
 }
 
-Transition MoveTransition(Vec2 offset, Seconds duration) {
-    return std::make_shared<PoseTransition>(duration, Pose{.alpha = 0, .offset = offset});
-}
-
 Transition PopTransition(Seconds duration) {
     return std::make_shared<PoseTransition>(duration, Pose{.alpha = 0, .scale = kPopStartScale}, Ease::OutBack);
 }

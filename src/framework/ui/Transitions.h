@@ -13,8 +13,6 @@ Transition InstantTransition();
 Transition FadeTransition(Seconds duration = kTransitionDuration);
 /// Fades in over the screen before it, and stays as it is under the next, so the window never shows through the two.
 Transition CoverTransition(Seconds duration = kTransitionDuration);
-/// Fades, while the content slides in from `offset` and back out to it.
-Transition MoveTransition(Vec2 offset, Seconds duration = kTransitionDuration);
 /// Fades, while the content springs up from a smaller size and shrinks away again.
 Transition PopTransition(Seconds duration = kTransitionDuration);
 
