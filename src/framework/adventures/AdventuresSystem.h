@@ -50,7 +50,6 @@ public:
     bool HasEvent() const;
     /// Null when the current event's progression is missing from the record, which is logged once.
     const ProgressionData* CurrentProgressionData() const;
-    const AdventuresConfig::Event* CurrentEventConfig() const { return Config().GetEvent(Event().Id); }
     bool HasUnclaimedRewards() const;
     /// The level whose sticker is to be shown, or 0.
     int NextStickerLevel() const;

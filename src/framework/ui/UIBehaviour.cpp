@@ -46,12 +46,10 @@ void UIBehaviour::UISystem_OnStateWillTransition(UIStateBase* oldState, UIStateB
         // Whatever an override does, the screen must count as open, or nothing would ever close it.
         kInterfaceLog.Guard([this] { ActivateContent(); });
         OnOpened();
-        _currentActiveState = &newState;
     } else if (!isMine && _isOpen && !staysBeneath) {
         _currentTransition = &TransitionFor(&newState);
         kInterfaceLog.Guard([this] { DeactivateContent(); });
         OnClosed();
-        _currentActiveState = nullptr;
     }
     RefreshRaycasts();
 }

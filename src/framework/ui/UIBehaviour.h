@@ -39,8 +39,6 @@ public:
     /// Open, and not beneath a popup.
     bool HasFocus() const { return _isOpen && _hasFocus; }
     const std::vector<UIStateBase*>& ActiveStates() const { return _setup.activeStates; }
-    /// The state that opened it; none while it is closed.
-    UIStateBase* CurrentActiveState() const { return _currentActiveState; }
 
     /// Shows or hides the picture without opening or closing: no view is told. For taking snapshots.
     void InstantShow();
@@ -78,7 +76,6 @@ private:
     CanvasGroup& _group;
     Owner _transitionScope;
     const TransitionBase* _currentTransition;
-    UIStateBase* _currentActiveState = nullptr;
     Task<> _pending;
     bool _isOpen = false;
     bool _hasFocus = false;
