@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace zolvane {
 
 namespace {
@@ -22,13 +20,6 @@ std::string PercentEncode(std::string_view text) {
             encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return encoded;
-}
-
-std::string WithQueryParameter(std::string_view url, std::string_view name, std::string_view value) {
-    const std::string_view base = url.substr(0, url.find('#'));
-    const char separator = base.find('?') == std::string_view::npos ? '?' : '&';
-    return fmt::format("{}{}{}={}{}", base, separator, PercentEncode(name), PercentEncode(value),
-                       url.substr(base.size()));
 }
 
 } // namespace zolvane

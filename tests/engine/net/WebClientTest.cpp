@@ -47,7 +47,7 @@ TEST_F(WebClientTest, GetsThroughRedirectsAndFromFiles) {
 TEST_F(WebClientTest, PostsItsBodyAndEncodedQuery) {
     server.Serve("/form", {.status = 204});
     const std::string body("a\0b", 3);
-    const std::string url = WithQueryParameter(server.Url("/form?v=1#top"), "id", "é &x=/");
+    const std::string url = server.Url("/form?v=1&id=" + PercentEncode("é &x=/"));
     EXPECT_TRUE(Await(web.Post(url, "application/json", body, 30s)).Succeeded());
 
     const TestServer::Request request = server.Requests().at(0);
