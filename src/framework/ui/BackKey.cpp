@@ -37,9 +37,6 @@ const BackKeyAction* UncoveredAction(Scene& scene, const HitMap& map) {
 } // namespace
 
 void BackKey::Press() {
-    // The rules are the game's, and have no say over something that has stopped the game to cover it.
-    if (!GetTimeline().IsHeld() && IsBlocked())
-        return;
     const std::vector<Scene*> scenes = Input::Current().Scenes();
     const HitMap map(scenes);
     if (PointerTarget* control = FrontmostCloseControl(map))
@@ -47,16 +44,6 @@ void BackKey::Press() {
     for (Scene* scene : scenes)
         if (const BackKeyAction* action = UncoveredAction(*scene, map); action && !scene->GetTimeline().IsHeld())
             return action->action();
-}
-
-void BackKey::BlockWhile(const Owner& owner, std::function<bool()> condition) {
-    _blockers.Subscribe(owner, [condition = std::move(condition)](bool& blocked) { blocked = blocked || condition(); });
-}
-
-bool BackKey::IsBlocked() const {
-    bool blocked = false;
-    _blockers.Invoke(blocked);
-    return blocked;
 }
 
 } // namespace zolvane

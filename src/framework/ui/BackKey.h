@@ -26,15 +26,6 @@ public:
 class BackKey : public Owner {
 public:
     void Press();
-
-    /// For input that is blocked by a rule and not by something on screen: while the condition holds, the key does
-    /// nothing. It is asked for as long as its owner lives.
-    void BlockWhile(const Owner& owner, std::function<bool()> condition);
-
-private:
-    bool IsBlocked() const;
-
-    Signal<bool&> _blockers;
 };
 
 } // namespace zolvane

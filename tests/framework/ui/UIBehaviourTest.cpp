@@ -174,8 +174,6 @@ TEST_F(UIBehaviourTest, TheBackKeyClosesWhatIsInFrontAndThenAsksTheScreen) {
     AddPopup(canvas, notice, {}).Finish();
     AddPopup(canvas, pause, {}).Finish();
     AddPopup(canvas, shop, {.close = CloseButton::None}).Finish();
-    bool blocked = false;
-    backKey.BlockWhile(owner, [&] { return blocked; });
     const auto afterBack = [&] {
         Settle();
         backKey.Press();
@@ -188,9 +186,6 @@ TEST_F(UIBehaviourTest, TheBackKeyClosesWhatIsInFrontAndThenAsksTheScreen) {
     ui.OnBack();
     pause.Activate();
     notice.Activate();
-    blocked = true;
-    EXPECT_EQ(afterBack(), "Notice");
-    blocked = false;
     EXPECT_EQ(afterBack(), "Pause");
     EXPECT_EQ(afterBack(), "Home");
     EXPECT_EQ(asked, 0);

@@ -50,8 +50,7 @@ TEST_F(TestViewsTest, AnInterstitialHoldsTheGameUntilItsCountdownIsOver) {
     EXPECT_THAT(ControlNames(), ElementsAre("play"));
 }
 
-TEST_F(TestViewsTest, TheBackKeyLeavesARewardedAdEarlyEvenWhileTheGameIsBlocked) {
-    backKey.BlockWhile(owner, [] { return true; });
+TEST_F(TestViewsTest, TheBackKeyLeavesARewardedAdEarly) {
     Show(AdFormat::Rewarded);
     RunFor(1s);
     backKey.Press();
