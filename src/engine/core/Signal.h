@@ -73,8 +73,6 @@ public:
                     each->lifetime.reset();
     }
 
-    void Clear() { _listeners.reset(); }
-
     bool HasListeners() const {
         return _listeners && std::ranges::any_of(*_listeners, [](const auto& each) { return each->IsLive(); });
     }
