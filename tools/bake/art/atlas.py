@@ -13,11 +13,6 @@ CELL_ALIGNMENT = 4
 PNG_COMPRESSION = 2
 
 
-def build_atlas(address, sprites, images):
-    """The atlas's files, as a mapping of path (relative to the output folder) to content."""
-    return build_atlases(address, {address: sprites}, {address: images})
-
-
 def build_atlases(pages_address, sprites, images):
     """Atlases that share their pages, so that the game draws from all of them in one call.
 
