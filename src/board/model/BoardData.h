@@ -128,6 +128,10 @@ public:
     /// Whether they all have one match key. Floating items match nothing.
     static bool CanMatchTiles(const TileList& tiles);
     static bool CanMatchTiles(const TileData& first, const TileData& second);
+    /// Whether the candidate is another tile that the tile would match.
+    static bool IsMatchable(const TileData& candidate, const TileData& tile);
+    /// Those of the tiles that are matchable with the tile, in their order.
+    static TileList MatchableWith(const TileList& tiles, const TileData& tile);
     /// The index at which the tile joins a row of tank tiles: after the last of its kind, or else at the end.
     static int TankSlotFor(const TileList& row, const TileData& tile);
     /// The three tiles of a row that match next, or none.

@@ -52,6 +52,14 @@ bool BoardData::CanMatchTiles(const TileData& first, const TileData& second) {
     return MatchCriterion(first) == MatchCriterion(second) && !first.IsFloatingItem() && !second.IsFloatingItem();
 }
 
+bool BoardData::IsMatchable(const TileData& candidate, const TileData& tile) {
+    return candidate.ID() != tile.ID() && CanMatchTiles(candidate, tile);
+}
+
+TileList BoardData::MatchableWith(const TileList& tiles, const TileData& tile) {
+    return TileUtils::Where(tiles, [&tile](const TileData& candidate) { return IsMatchable(candidate, tile); });
+}
+
 int BoardData::TankSlotFor(const TileList& row, const TileData& tile) {
     const int end = static_cast<int>(row.size());
     for (int slot = end; slot > 0; --slot)

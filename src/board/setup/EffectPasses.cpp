@@ -158,9 +158,7 @@ void EffectPasses::PlaceFloatingItems() {
 TileList EffectPasses::FindTriple(const TileList& tiles, int layer, int topLayer) const {
     const int lowestLayer = _board.IsAdventureGame() ? kLowestAdventureLayer : kLowestPartnerLayer;
     for (TileData* candidate : OnLayer(tiles, layer)) {
-        const TileList matching = Where(tiles, [&](const TileData& other) {
-            return &other != candidate && BoardData::CanMatchTiles(other, *candidate);
-        });
+        const TileList matching = BoardData::MatchableWith(tiles, *candidate);
         for (int partnerLayer = topLayer; partnerLayer >= lowestLayer; --partnerLayer)
             if (const TileList partners = OnLayer(matching, partnerLayer); partners.size() >= 2)
                 return {candidate, partners[0], partners[1]};

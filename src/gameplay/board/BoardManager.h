@@ -119,7 +119,8 @@ public:
     void OnTileMovedToTank(TileData& tile, bool updateVisual);
     /// Matches three tiles where they lie, or wobbles them if they do not match.
     bool TryMatchTiles(bool byClick, bool byFirework, bool checkInteractable, const TileList& tiles);
-    bool IsMatchable(const TileData& candidate, const TileData& tile) const;
+    /// The bomb's test for a tile that can complete a triple with another.
+    static bool IsMatchable(const TileData& candidate, const TileData& tile);
 
     void OnTilesStartMatch(const TileList& tiles);
     /// When a match has played. Wisdom and daily tiles get their presentation, which ends with `OnTilesMatched`.

@@ -64,8 +64,8 @@ bool BoardManager::TryMatchTiles(bool byClick, bool byFirework, bool checkIntera
     return true;
 }
 
-bool BoardManager::IsMatchable(const TileData& candidate, const TileData& tile) const {
-    return candidate.ID() != tile.ID() && BoardData::CanMatchTiles(candidate, tile);
+bool BoardManager::IsMatchable(const TileData& candidate, const TileData& tile) {
+    return BoardData::IsMatchable(candidate, tile);
 }
 
 void BoardManager::OnTilesStartMatch(const TileList& tiles) {

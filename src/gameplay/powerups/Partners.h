@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/BoardData.h"
+#include "gameplay/board/BoardManager.h"
 
 #include <algorithm>
 
@@ -10,9 +11,8 @@ namespace zolvane {
 
 /// Those of the tiles, other than this one, that match it and carry no ice.
 inline TileList UnfrozenPartners(const TileList& tiles, const TileData& tile) {
-    return TileUtils::Where(tiles, [&tile](const TileData& other) {
-        return &other != &tile && !other.IsFrozen() && BoardData::CanMatchTiles(other, tile);
-    });
+    return TileUtils::Where(
+        tiles, [&tile](const TileData& other) { return !other.IsFrozen() && BoardManager::IsMatchable(other, tile); });
 }
 
 /// Appends the candidates that it lacks, in their order, until it has that many.

@@ -10,16 +10,11 @@ namespace {
 /// Unseeded.
 constexpr int kClearBarHintSeed = -1;
 
-TileList OthersMatching(const TileList& tiles, const TileData& tile) {
-    return TileUtils::Where(
-        tiles, [&tile](const TileData& other) { return &other != &tile && BoardData::CanMatchTiles(other, tile); });
-}
-
 /// Pairs come first, since they need one tap only.
 TileList ByPromise(const TileList& tank) {
     TileList ordered;
     for (TileData* tile : tank)
-        ordered.insert(OthersMatching(tank, *tile).empty() ? ordered.end() : ordered.begin(), tile);
+        ordered.insert(BoardData::MatchableWith(tank, *tile).empty() ? ordered.end() : ordered.begin(), tile);
     return ordered;
 }
 
@@ -29,9 +24,9 @@ TileList GetClearBarTiles(const BoardData& board) {
     const TileList tank = board.TankTiles();
     const TileList candidates = TileUtils::Where(board.BoardTiles(), &TileData::IsInteractable);
     for (TileData* held : ByPromise(tank)) {
-        TileList group = OthersMatching(tank, *held);
+        TileList group = BoardData::MatchableWith(tank, *held);
         group.push_back(held);
-        TileList partners = OthersMatching(candidates, *held);
+        TileList partners = BoardData::MatchableWith(candidates, *held);
         if (std::ssize(group) + std::ssize(partners) < kMatchSize)
             continue;
         while (std::ssize(group) < kMatchSize) {
