@@ -55,7 +55,7 @@ PowerUpsWiring::PowerUpsWiring(Engine& engine, Framework& framework, Interface& 
     for (Saved& each : saved) {
         const std::string key(KeyOf(each.powerUp));
         framework.gameData.Add(each.stock, each.uses);
-        framework.items.Add({key, &each.stock, PowerUpIconName(each.powerUp), FontAssets::SpriteName(key)});
+        framework.items.Add({key, &each.stock, PowerUpIconName(each.powerUp)});
     }
 
     const PowerUpButtons::References references{

@@ -14,8 +14,6 @@ struct Item {
     Resource* variable = nullptr;
     /// The name of its picture.
     std::string iconSprite;
-    /// What stands for that picture inside a text.
-    std::string itemIconTag;
 };
 
 } // namespace zolvane
