@@ -34,6 +34,16 @@ bool IsInPlay(const TileData& tile) {
 } // namespace
 
 BoardData::BoardData(const BoardData& board) : BoardRecord(board), _tiles(board._tiles) {
+    StartSimulation();
+}
+
+void BoardData::ResetToCopyOf(const BoardData& board) {
+    static_cast<BoardRecord&>(*this) = board;
+    _tiles.ResetToCopyOf(board._tiles);
+    StartSimulation();
+}
+
+void BoardData::StartSimulation() {
     GameRestored = false;
     TimeSpent = 0;
 }

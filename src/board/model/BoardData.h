@@ -41,6 +41,9 @@ public:
     explicit BoardData(const BoardData& board);
     BoardData(BoardData&&) noexcept = default;
     BoardData& operator=(BoardData&&) noexcept = default;
+    /// Becomes such a copy of the board again, in place, which spares a series of simulations the allocations. Both
+    /// must be of one deal, and this one must have no listeners.
+    void ResetToCopyOf(const BoardData& board);
 
     // Set-up, in the order of a level start.
 
@@ -181,6 +184,8 @@ public:
     void SetWinnableBoardData(const std::optional<BoardData>& boardData, bool removeIce);
 
 private:
+    /// What a copy to simulate with does not take over.
+    void StartSimulation();
     // Both keep `row`, the tank's tiles from left to right, up to date. True if a match left.
     bool PutInTank(TileData& tile, TileList& row, bool updateVisual);
     bool CheckTank(TileList& row, bool updateVisual);

@@ -25,6 +25,17 @@ BoardTileStore::BoardTileStore(std::vector<TileData> tiles)
 }
 
 BoardTileStore::BoardTileStore(const BoardTileStore& source) : BoardTileStore(SimulationCopies(source._list)) {
+    FollowBlockersOf(source);
+}
+
+void BoardTileStore::ResetToCopyOf(const BoardTileStore& source) {
+    for (const TileData* original : source._list)
+        _list[original->ID()]->ResetToCopyOf(*original);
+    _staleCells.clear();
+    FollowBlockersOf(source);
+}
+
+void BoardTileStore::FollowBlockersOf(const BoardTileStore& source) {
     _overlaps = source._overlaps;
     _cellOfTile = source._cellOfTile;
     _cells = source._cells;

@@ -21,6 +21,9 @@ public:
     BoardTileStore(const BoardTileStore& source);
     BoardTileStore(BoardTileStore&&) noexcept = default;
     BoardTileStore& operator=(BoardTileStore&&) noexcept = default;
+    /// Makes these tiles such copies of the source's again, in place and without allocating. Both must hold the tiles
+    /// of one board, and these must have no listeners.
+    void ResetToCopyOf(const BoardTileStore& source);
 
     const TileList& All() const { return _list; }
     std::weak_ptr<void> Lifetime() const { return _tiles; }
@@ -39,6 +42,8 @@ private:
         bool isStale = false;
     };
 
+    /// Takes over the source's cell map and, in these tiles, its blockers.
+    void FollowBlockersOf(const BoardTileStore& source);
     void MapCells();
     /// False, with the work unfinished, if a tile stands on a cell that the map lacks.
     bool FollowTiles();

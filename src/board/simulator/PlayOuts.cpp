@@ -1,7 +1,5 @@
 #include "board/simulator/PlayOuts.h"
 
-#include "board/solver/HintSolver.h"
-
 #include <algorithm>
 #include <array>
 #include <set>
@@ -37,6 +35,12 @@ void Play(BoardData& copy, HintSolver& solver, bool useWinnableMoves) {
     } while (!hint.empty() && !copy.IsTankFull() && copy.HasAnyTileOnBoard());
 }
 
+RemovalCosts PricesAsCopied(const BoardData& copy) {
+    RemovalCosts prices(copy.Tiles());
+    prices.Update(copy.BoardTiles());
+    return prices;
+}
+
 } // namespace
 
 BoardData SimulateGameResult(const BoardData& data, bool useWinnableMoves) {
@@ -46,16 +50,19 @@ BoardData SimulateGameResult(const BoardData& data, bool useWinnableMoves) {
     return copy;
 }
 
-BoardData Series::PlayOut(bool useWinnableMoves) {
-    BoardData copy(_board);
+Series::Copy::Copy(const BoardData& original)
+    : board(original), startPrices(PricesAsCopied(board)), solver(board, startPrices) {}
+
+const BoardData& Series::PlayOut(bool useWinnableMoves) {
     // Every copy starts with the same blockers and versions, so the prices of one serve them all.
-    if (!_startPrices) {
-        _startPrices.emplace(copy.Tiles());
-        _startPrices->Update(copy.BoardTiles());
+    if (_copy) {
+        _copy->board.ResetToCopyOf(_board);
+        _copy->solver.Restart(_copy->startPrices);
+    } else {
+        _copy.emplace(_board);
     }
-    HintSolver solver(copy, *_startPrices);
-    Play(copy, solver, useWinnableMoves);
-    return copy;
+    Play(_copy->board, _copy->solver, useWinnableMoves);
+    return _copy->board;
 }
 
 int GetWinnablePercent(const BoardData& board, int depth) {
@@ -63,7 +70,7 @@ int GetWinnablePercent(const BoardData& board, int depth) {
     std::set<std::vector<int>> distinct;
     int wins = 0;
     for (int i = 0; i < depth; ++i) {
-        const BoardData result = series.PlayOut(false);
+        const BoardData& result = series.PlayOut(false);
         std::vector<int> order(result.Moves.size());
         std::ranges::transform(result.Moves, order.begin(), &MoveData::ID);
         if (distinct.insert(std::move(order)).second && !result.HasAnyTileOnBoard())

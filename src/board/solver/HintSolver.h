@@ -19,6 +19,9 @@ public:
     /// Starts from prices of another copy of the same board, taken as it was when copied.
     HintSolver(const BoardData& board, RemovalCosts startPrices);
 
+    /// Serves its board again after that was reset to another copy of the same board, with that board's start prices.
+    void Restart(const RemovalCosts& startPrices) { _costs = startPrices; }
+
     /// The tiles to tap, in order; none when ice is in the way. With `useWinnableMoves` it is instead the first tile
     /// of the recorded winning order that can be taken.
     TileList HintMove(bool useWinnableMoves, int seed, bool allowMemoryEffects);

@@ -4,19 +4,31 @@
 
 namespace zolvane {
 
-TileData::TileData(const TileData& tile)
-    : _state{.id = tile.ID(),
-             .value = tile.Value(),
-             .type = tile.Type(),
-             .effect = tile.Effect(),
-             .cell = tile.GridPosition(),
-             .location = tile.Location(),
-             .isFaceUp = tile.IsFaceUp(),
-             .isInteractable = tile.IsInteractable(),
-             .isSelected = tile.IsSelected(),
-             .isHighlighted = tile.IsHighlighted(),
-             .isMerged = tile.IsMerged(),
-             .freezeValue = tile.FreezeValue()} {}
+TileData::TileData(const TileData& tile) : _state(SimulationState(tile)) {}
+
+void TileData::ResetToCopyOf(const TileData& tile) {
+    _state = SimulationState(tile);
+    _topBlockers.clear();
+    _areTopBlockersKnown = false;
+    _topBlockersVersion = 0;
+    _isTutorial = false;
+    _freezeAnimationDelay = kDefaultFreezeAnimationDelay;
+}
+
+TileState TileData::SimulationState(const TileData& tile) {
+    return {.id = tile.ID(),
+            .value = tile.Value(),
+            .type = tile.Type(),
+            .effect = tile.Effect(),
+            .cell = tile.GridPosition(),
+            .location = tile.Location(),
+            .isFaceUp = tile.IsFaceUp(),
+            .isInteractable = tile.IsInteractable(),
+            .isSelected = tile.IsSelected(),
+            .isHighlighted = tile.IsHighlighted(),
+            .isMerged = tile.IsMerged(),
+            .freezeValue = tile.FreezeValue()};
+}
 
 void TileData::Initialize(TileType type, int value) {
     _state.type = type;

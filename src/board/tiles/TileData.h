@@ -35,6 +35,9 @@ public:
     explicit TileData(const TileData& tile);
     TileData(TileData&&) noexcept = default;
     TileData& operator=(const TileData&) = delete;
+    /// Becomes such a copy of the tile again, in place, keeping the memory of its blocker list. It must have no
+    /// listeners.
+    void ResetToCopyOf(const TileData& tile);
 
     void Initialize(TileType type, int value);
     /// Puts the tile on the board, face up and free.
@@ -165,6 +168,9 @@ public:
 
 private:
     static constexpr int kDataIdsPerType = 100;
+
+    /// What a copy to simulate with keeps of the tile.
+    static TileState SimulationState(const TileData& tile);
 
     static void Change(bool& flag, bool value, const Signal<>& changed) {
         if (std::exchange(flag, value) != value)
