@@ -1,5 +1,4 @@
 #include "app/shell/ShellTest.h"
-#include "gameplay/board/UIView_Board.h"
 
 #include <fmt/ranges.h>
 
@@ -290,13 +289,11 @@ protected:
         driver->Wait(200ms);
     }
 
-    /// Until it holds, or fails the test after that many steps.
+    /// Until it holds, or fails the test after that many steps. After such a failure it does nothing.
     void PlayUntil(std::string_view what, const std::function<bool()>& condition, int steps = 4000) {
-        for (int step = 0; !condition(); ++step) {
+        for (int step = 0; !HasFatalFailure() && !condition(); ++step) {
             ASSERT_LT(step, steps) << "the player never got to " << what << ", and is on " << Screen();
             Step();
-            if (HasFatalFailure())
-                return;
         }
     }
 
