@@ -49,11 +49,11 @@ Node& AddStage(Node& parent) {
     return parent.AddChild("Stage", {}, {kCanvasWidth, kCanvasHeight});
 }
 
-Image& AddCoverBackground(Node& parent, const Sprite& sprite) {
+Image& AddCoverBackground(Node& parent, const Sprite& sprite, Color shade) {
     Node& node = parent.AddChild("Background").Stretch();
     Image& image = node.Add<Image>(sprite);
     image.fit = Image::Fit::Mirrored;
-    AddSideShades(node);
+    AddSideShades(node, shade);
     return image;
 }
 

@@ -33,8 +33,8 @@ void SetFaded(Image& image, bool faded);
 /// The 1080 x 2340 part of the window that is always visible. Lay a screen out on this.
 Node& AddStage(Node& parent);
 /// Covers the parent, a window, with a picture drawn for the stage. A taller window enlarges it about its middle;
-/// beside the stage a wider one shows mirror images of it in shade.
-Image& AddCoverBackground(Node& parent, const Sprite& sprite);
+/// beside the stage a wider one shows mirror images of it in shade, which a light picture wants lighter.
+Image& AddCoverBackground(Node& parent, const Sprite& sprite, Color shade = palette::kShadow);
 /// Darkens what a window wider than a phone shows to each side of the stage, more the further out, so that the eye
 /// stays on the stage and mirror images of its background stay quiet. `parent` covers the window; the shade is their
 /// tint.

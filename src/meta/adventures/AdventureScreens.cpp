@@ -36,6 +36,8 @@ constexpr int kDotsBetweenStops = 3;
 constexpr Vec2 kGiftOffset{62, 58};
 constexpr Vec2 kStickerOffset{-64, 58};
 constexpr float kStickerSide = 92;
+/// The orchard is a light scene: a pale haze beside it keeps it bright where the usual dark shade would grey it.
+constexpr Color kOrchardShade = Color::Hex(0xf6e7df);
 constexpr int kFloatingItems = 3;
 constexpr float kMarkerBob = 20;
 constexpr Vec2 kMapArea{1080, 2340};
@@ -110,7 +112,7 @@ Image& AddPostcardPicture(Node& parent, Vec2 position, Vec2 size) {
 void BuildAdventureMapScreen(Node& canvas, UIStatePopup& state, AdventureReferences adventure) {
     ScreenFrame screen = AddScreen(canvas, state, {.transition = FadeTransition(250ms), .layer = layers::kPopups});
     Node& stage = screen.stage;
-    Image& scenery = AddCoverBackground(screen.root, AdventureSprite("scene_orchard"));
+    Image& scenery = AddCoverBackground(screen.root, AdventureSprite("scene_orchard"), kOrchardShade);
     scenery.GetNode().SetSiblingIndex(0);
     Node& effects = stage.AddChild("Effects");
     std::vector<Image*> floatingItems = AddFloatingItems(stage);
