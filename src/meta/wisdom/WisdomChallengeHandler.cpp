@@ -1,5 +1,6 @@
 #include "meta/wisdom/WisdomChallengeHandler.h"
 
+#include "board/model/BoardData.h"
 #include "engine/core/Clock.h"
 #include "framework/localization/Localize.h"
 #include "framework/systems/QuillmoreAutoInitializer.h"
@@ -142,20 +143,28 @@ void WisdomChallengeHandler::LeaveEvent(const std::string& id) {
 }
 
 void WisdomChallengeHandler::OnGameStarted() {
-    if (!Data().IsEnded())
+    // A board whose piece was matched before the end is credited to the ended event when it is won, so the next
+    // event waits until that board is done, as it would had the level never been left.
+    if (!Data().IsEnded() || HoldsMatchedPiece(_references.boardManager.GetBoardData()))
         return;
     SetState(FeatureState::Cooldown);
     if (!Data().IsInProgress())
         ReplaceWisdomTiles();
 }
 
+bool WisdomChallengeHandler::HoldsMatchedPiece(const BoardData& board) {
+    return board.GameStarted && !board.GameFinished() && board.WisdomChallengeTile();
+}
+
 void WisdomChallengeHandler::ReplaceWisdomTiles() {
+    // Tiles that reached the stock keep their piece: they are what the win credits.
+    const auto isLeftInPlay = [](const TileData* tile) { return tile->IsWisdomChallenge() && !tile->IsInStock(); };
     const BoardData& board = _references.boardManager.GetBoardData();
-    if (std::ranges::none_of(board.Tiles(), &TileData::IsWisdomChallenge))
+    if (std::ranges::none_of(board.Tiles(), isLeftInPlay))
         return;
     const int dot = ChooseReplacementDot(board.TankTiles());
     for (TileData* tile : board.Tiles())
-        if (tile->IsWisdomChallenge())
+        if (isLeftInPlay(tile))
             tile->Initialize(TileType::Dot, dot);
     _references.boardManager.SaveBoard();
 }

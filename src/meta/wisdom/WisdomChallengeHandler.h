@@ -11,6 +11,7 @@
 namespace zolvane {
 
 class AnalyticsHandler;
+class BoardData;
 class BoardManager;
 class QuillmoreAutoInitializer;
 class RewardsHandler;
@@ -128,6 +129,8 @@ private:
     void BeginEvent();
     void EndEvent();
     void RunTimer(std::chrono::hours span);
+    /// A level still in play whose wisdom tiles are already in the stock.
+    static bool HoldsMatchedPiece(const BoardData& board);
     void ReplaceWisdomTiles();
 
     const std::vector<WisdomChallengeAssets> _assets = WisdomChallengeAssets::All();

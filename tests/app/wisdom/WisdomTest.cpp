@@ -147,6 +147,28 @@ TEST_F(WisdomTest, AnEventThatRunsOutLeavesAPlayableBoardAndSaysSoOnce) {
     EXPECT_EQ(Handler().TotalTilesCollected(), 0);
 }
 
+TEST_F(WisdomTest, APieceMatchedBeforeTheEndIsCreditedWhenItsLevelIsResumedAndWonAfterIt) {
+    Handler().CollectTile(2);
+    EnterLevelWith(7);
+    Take(WisdomTiles());
+    ComeBackAfter(121h);
+    ASSERT_TRUE(Data().IsEnded());
+
+    EnterLevel();
+    PressWhenReady("WisdomEnded", "next");
+    EXPECT_EQ(WisdomTiles().size(), 3u) << "the tiles in the stock keep their piece";
+    EXPECT_TRUE(Data().IsEnded()) << "the next event waits for this board";
+    WinTheRest();
+    const WisdomPiece* piece = Handler().GetTile(7);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->Count, 1);
+
+    RestartAndWait();
+    EnterLevel();
+    EXPECT_TRUE(Data().IsInCooldown());
+    EXPECT_EQ(Handler().GetPreviousChallengeData()->TotalFound(), 2);
+}
+
 TEST_F(WisdomTest, APieceOfAnEventThatHasMovedOnCreditsNothingAndHoldsNothingUp) {
     EnterLevelWith(7);
     Handler().LeaveEvent("patience");
