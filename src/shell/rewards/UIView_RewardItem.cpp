@@ -1,5 +1,6 @@
 #include "shell/rewards/UIView_RewardItem.h"
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/AtlasCache.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
@@ -42,6 +43,9 @@ void UIView_RewardItem::Show(const Sprite& icon, int amount) {
 }
 
 void UIView_RewardItem::Hide() {
+    // Stopped here as well: switching the node off reaches its particles only while the screen is open.
+    for (ParticleEmitter* particles : _parts.particles)
+        particles->Stop();
     GetNode().SetActive(false);
 }
 
