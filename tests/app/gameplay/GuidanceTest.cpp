@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zolvane {
 namespace {
@@ -63,6 +65,13 @@ protected:
         return std::ranges::count(driver->Controls(), control, &ReachableControl::name) > 0;
     }
 
+    std::vector<std::string> ControlNames() {
+        std::vector<std::string> names;
+        for (const ReachableControl& control : driver->Controls())
+            names.push_back(control.name);
+        return names;
+    }
+
     Game& GetGame() { return driver->GetGame(); }
 };
 
@@ -100,12 +109,17 @@ TEST_F(GuidanceTest, ALessonOffersOnlyItsTilesSurvivesARelaunchAndThenLetsGo) {
 
 TEST_F(GuidanceTest, TheEffectLessonCracksIceAndEndsWithFireworks) {
     EnterLesson("effect_tiles");
+    ASSERT_EQ(Board().MaxTilesInTank, BoardData::kTankSlots);
     for (const char* words : {"Ice", "Ice", "fireworks"}) {
         EXPECT_TRUE(Shows(words));
+        // The tank stays under the fader with its extra-slot button: no power-up while the lesson holds the board.
+        EXPECT_THAT(ControlNames(), ElementsAre()) << words;
         ASSERT_EQ(TakeableTiles().size(), 3u);
         Take(TakeableTiles());
     }
     WaitForInput();
+    EXPECT_TRUE(CanTap("extra_slot"));
+    EXPECT_EQ(Board().MaxTilesInTank, BoardData::kTankSlots);
     EXPECT_EQ(Board().TutorialId, "");
     EXPECT_EQ(Board().FrozenTiles().size(), 2u);
     Take({0, 4, 7});
