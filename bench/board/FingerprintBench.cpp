@@ -1,9 +1,14 @@
 // Not a timing: a fingerprint of everything that stored seeds depend on, over every shipped level line at every
 // difficulty. Speed work on the solver must leave it unchanged. Run it with --benchmark_filter=Fingerprint; the label
 // is the fingerprint.
+//
+// Faces are drawn afresh at each start, so it leaves them out: each board is dealt without flowers and seasons, whose
+// groups would match each other, a tile counts by the kind it shares with others, and the play-outs draw from chance
+// of their own, however many draws the deal took.
 #include "board/design/Dealer.h"
 #include "board/levels/LevelLine.h"
 #include "board/simulator/PlayOuts.h"
+#include "board/tiles/TileUtils.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 
@@ -14,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace zolvane {
 namespace {
@@ -21,6 +27,7 @@ namespace {
 constexpr int kLastDifficulty = static_cast<int>(LevelDifficulty::MediumEasy2);
 constexpr int kPlayOuts = 3;
 constexpr int kMeasureDepth = 8;
+constexpr std::uint32_t kChanceSeed = 1;
 
 /// FNV-1a, a word at a time.
 class Hash {
@@ -51,9 +58,15 @@ private:
 };
 
 void AddDeal(Hash& print, const BoardData& board) {
+    std::vector<int> kinds(board.TileCount());
+    int kind = 0;
+    for (const TileList& group : TileUtils::GroupByMatchKey(board.Tiles())) {
+        for (const TileData* tile : group)
+            kinds[tile->ID()] = kind;
+        ++kind;
+    }
     for (const TileData* tile : board.Tiles()) {
-        print.Add(static_cast<int>(tile->Type()));
-        print.Add(tile->Value());
+        print.Add(kinds[tile->ID()]);
         print.Add(static_cast<int>(tile->Effect()));
         print.Add(tile->X());
         print.Add(tile->Y());
@@ -72,6 +85,11 @@ void AddPlay(Hash& print, const BoardData& board) {
     print.Add(PlayOuts::GetWinnablePercent(board, kMeasureDepth));
 }
 
+BoardData DealOf(const std::string& line, LevelDifficulty difficulty) {
+    const RandomSource dealChance(kChanceSeed);
+    return Dealer::DealStrictly(Dealer::Read(line, {difficulty}, nullptr));
+}
+
 std::vector<std::string> ShippedLines() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ZOLVANE_TESTS_DIR "/../assets/levels"))
@@ -88,16 +106,15 @@ std::vector<std::string> ShippedLines() {
 void Fingerprint(benchmark::State& state) {
     const std::vector<std::string> lines = ShippedLines();
     for (auto _ : state) {
-        const RandomSource random(1);
         Hash print;
         int boards = 0;
         int refused = 0;
         for (const std::string& line : lines)
             for (int difficulty = 0; difficulty <= kLastDifficulty; ++difficulty) {
                 try {
-                    const BoardData board =
-                        Dealer::Deal(Dealer::Read(line, {static_cast<LevelDifficulty>(difficulty)}, nullptr));
+                    const BoardData board = DealOf(line, static_cast<LevelDifficulty>(difficulty));
                     AddDeal(print, board);
+                    const RandomSource playChance(kChanceSeed);
                     AddPlay(print, board);
                 } catch (const LevelError& error) {
                     print.Add(error.what());

@@ -75,6 +75,15 @@ TEST_F(GenerationTest, WeightedPickFavoursTheFirstEntryByOne) {
     EXPECT_EQ(ZolvaneExtensions::RandomByWeight({}), nullptr);
 }
 
+TEST_F(GenerationTest, WeightedPickOverNoWeightAtAllIsUniform) {
+    const std::vector<TileDataSimplified> faces{{TileType::Dot, 1}, {TileType::Wind, 2}, {TileType::Season, 3}};
+    std::map<int, int> picks;
+    for (int i = 0; i < 3000; ++i)
+        ++picks[ZolvaneExtensions::RandomByWeight(faces)->Value];
+    for (const int value : {1, 2, 3})
+        EXPECT_NEAR(picks[value], 1000, 120) << value;
+}
+
 TEST_F(GenerationTest, ShuffleMovesOnlyUnfrozenBoardTilesAndKeepsTheirAddresses) {
     LevelData level = LargeLevel();
     level.FrozenTilesCount = 4;

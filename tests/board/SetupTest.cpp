@@ -1,7 +1,14 @@
 #include "BoardTest.h"
 #include "board/config/TilesCollectionsDefinition.h"
+#include "board/design/Dealer.h"
 #include "board/levels/LevelsReader.h"
 #include "board/setup/EffectPasses.h"
+#include "board/tiles/GameData.h"
+#include "board/tiles/TileUtils.h"
+
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace zolvane {
 namespace {
@@ -46,6 +53,44 @@ TEST_F(SetupTest, FacesComeFromTheSchemeFirst) {
     EXPECT_EQ(board.GetDistinctPairsCount(), 3);
     EXPECT_TRUE(ValuesOf(board, TileType::Wind).contains(2));
     EXPECT_TRUE(ValuesOf(board, TileType::Dragon).contains(3));
+}
+
+// Daily and adventure levels draw from the whole catalogue, in which no face weighs more than another.
+TEST_F(SetupTest, WithoutASchemeFacesComeFromTheWholeCatalogueAndTheBoardStaysWinnable) {
+    const LevelData level = LevelOf(FixtureLines("lines.txt").at(0));
+    ASSERT_TRUE(std::ranges::all_of(level.TilesInScheme, [](const auto& face) { return face.Weight == 0; }));
+    const BoardData first = Deal(level);
+    // Without flowers and seasons no two groups share a match key.
+    const size_t kinds = TileUtils::GroupByMatchKey(Dealer::DealStrictly(level).Tiles()).size();
+    std::set<TileType> types;
+    std::set<std::vector<std::pair<TileType, int>>> faces;
+    bool groupsSharedAKey = false;
+    for (int deal = 0; deal < 20; ++deal) {
+        BoardData board = Deal(level);
+        std::vector<std::pair<TileType, int>> dealt;
+        for (const TileData* tile : board.Tiles()) {
+            types.insert(tile->Type());
+            dealt.emplace_back(tile->Type(), tile->Value());
+        }
+        faces.insert(dealt);
+        groupsSharedAKey |= TileUtils::GroupByMatchKey(board.Tiles()).size() < kinds;
+        ASSERT_EQ(board.Tiles().size(), first.Tiles().size());
+        for (size_t i = 0; i < board.Tiles().size(); ++i)
+            ASSERT_EQ(board.Tiles()[i]->GridPosition(), first.Tiles()[i]->GridPosition()) << i;
+        ASSERT_EQ(board.WinnableMoves, first.WinnableMoves);
+
+        // Groups that drew flowers, or seasons, match each other, and the winning order still clears the board.
+        for (const MoveData& move : first.WinnableMoves) {
+            ASSERT_FALSE(board.IsTankFull()) << deal;
+            Tap(board, {move.ID});
+        }
+        EXPECT_FALSE(board.HasAnyTileOnBoard());
+        EXPECT_TRUE(board.TankTiles().empty()) << deal;
+    }
+    EXPECT_GT(faces.size(), 1u);
+    EXPECT_TRUE(groupsSharedAKey);
+    for (const TileType type : {TileType::Wind, TileType::Dragon, TileType::Flower, TileType::Season})
+        EXPECT_TRUE(types.contains(type)) << GameData::NameOf(type);
 }
 
 TEST_F(SetupTest, LayerWeightsCountFromTheTopAndNeverReachTheBottom) {

@@ -17,8 +17,8 @@ T RandomBySeed(const std::vector<T>& collection, int seed) {
     return collection[SeededRandom(seed).Next(0, static_cast<int>(collection.size()))];
 }
 
-/// An unseeded pick by weight, in which the first entry weighs one more than it says. An empty list is logged and
-/// gives null.
+/// An unseeded pick by weight, in which the first entry weighs one more than it says. Where no entry weighs anything,
+/// every entry is as likely. An empty list is logged and gives null.
 const TileDataSimplified* RandomByWeight(const std::vector<TileDataSimplified>& tiles);
 
 } // namespace zolvane::ZolvaneExtensions

@@ -3,6 +3,8 @@
 #include "engine/scene/CanvasGroup.h"
 #include "framework/look/Pictures.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 namespace {
@@ -19,6 +21,8 @@ constexpr Vec2 kOfferAbovePackPosition{0, -175};
 constexpr Vec2 kShufflesPackPosition{0, -405};
 /// What the panel loses when it offers nothing.
 constexpr float kOfferRoom = 200;
+/// The least space between the picture and the button under it.
+constexpr float kPictureGap = 40;
 
 constexpr Vec2 kRestartFromBottom{0, 196};
 
@@ -40,6 +44,14 @@ std::map<NoMovesOffer, NoMovesLayout::OfferButton> AddOffers(Node& content) {
     };
 }
 
+/// How far a picture too tall for the room above the way on pushes the way on, the pack and the restart button down.
+/// Over the pack the room is that of the small picture, which the large one overflows.
+float DropUnderPicture(const NoMovesForm& form) {
+    const float wayOnTop = (form.sellsShuffles ? kOfferAbovePackPosition : kOfferPosition).y + kLargePillSize.y / 2;
+    const float pictureBottom = kPictureTop - form.picture.size.y;
+    return std::max(0.0f, wayOnTop + kPictureGap - pictureBottom);
+}
+
 } // namespace
 
 NoMovesLayout::NoMovesLayout(Node& stage)
@@ -59,19 +71,21 @@ NoMovesLayout::NoMovesLayout(Node& stage)
 }
 
 void NoMovesLayout::Show(const NoMovesForm& form) const {
+    const Vec2 drop{0, -DropUnderPicture(form)};
     panel.title.Say(form.title);
     iconView.sprite = form.picture;
     iconView.GetNode().SetSize(form.picture.size);
     descriptionView.Say(form.description);
     descriptionView.GetNode().SetActive(!form.sellsShuffles);
-    buyShufflesView.SetActive(form.sellsShuffles);
+    buyShufflesView.SetActive(form.sellsShuffles).SetAnchoredPosition(kShufflesPackPosition + drop);
     for (const auto& [offer, view] : offers)
         view.holder.SetActive(offer == form.offer)
-            .SetAnchoredPosition(form.sellsShuffles ? kOfferAbovePackPosition : kOfferPosition);
-    continueButton.GetNode().SetActive(form.canContinue);
+            .SetAnchoredPosition((form.sellsShuffles ? kOfferAbovePackPosition : kOfferPosition) + drop);
+    continueButton.GetNode().SetActive(form.canContinue).SetAnchoredPosition(kOfferPosition + drop);
     panel.close.GetNode().SetActive(!form.canContinue);
     restartButton.GetLabel().Say(form.restartText);
-    panel.body.SetHeight(kNoMovesSize.y - (form.offer == NoMovesOffer::None && !form.canContinue ? kOfferRoom : 0));
+    const float offerRoom = form.offer == NoMovesOffer::None && !form.canContinue ? kOfferRoom : 0;
+    panel.body.SetHeight(kNoMovesSize.y - offerRoom - drop.y);
 }
 
 } // namespace zolvane

@@ -57,7 +57,7 @@ void UIBehaviour_NoMoves::ReloadView() {
     const NoMovesOffer offer = ChooseOffer();
     const bool sellsShuffles = SellsShuffles(offer);
     NoMovesForm form{.title = "no_moves",
-                     .picture = isFamiliar && !sellsShuffles ? _layout.iconLarge : _layout.iconSmall,
+                     .picture = isFamiliar ? _layout.iconLarge : _layout.iconSmall,
                      .description = isFamiliar ? "" : "no_moves_description",
                      .offer = offer,
                      .restartText = "restart",

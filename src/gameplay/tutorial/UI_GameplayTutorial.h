@@ -85,7 +85,9 @@ private:
     void ShowFirstLevelTutorial();
     void ShowTilesTypeTutorial(TileType type);
     void ShowEffectTilesTutorial();
-    void PresentLesson(const TileList& tiles, const std::string& key, float panelY);
+    /// Where the tank stands while a lesson holds the board. Over the fader its extra-slot button would take taps.
+    enum class LessonTank { UnderFader, OverFader };
+    void PresentLesson(const TileList& tiles, const std::string& key, float panelY, LessonTank tank);
     void EndLesson();
     bool IsLessonAtDeadEnd() const;
     /// A lesson of special tiles is still to be finished on this board.

@@ -82,7 +82,8 @@ void UI_GameplayTutorial::ShowTilesTypeTutorial(TileType type) {
     const std::string name = ToLowerCase(GameData::NameOf(type));
     const TileList tiles = TileUtils::Where(_boardManager.GetBoardData().BoardTiles(),
                                             [type](const TileData& tile) { return tile.Type() == type; });
-    PresentLesson(tiles, fmt::format("tutorial_{0}s", name), kTypeLessonPanelY);
+    // The player is to see those tiles match each other in the tank whatever their pictures.
+    PresentLesson(tiles, fmt::format("tutorial_{0}s", name), kTypeLessonPanelY, LessonTank::OverFader);
     if (tiles.empty())
         _references.analyticsHandler.SendFtueEvent(fmt::format("collected_all_{0}s", name));
 }
@@ -105,10 +106,11 @@ void UI_GameplayTutorial::ShowEffectTilesTutorial() {
         }
     }
     const bool showsFirework = std::ranges::any_of(tiles, &TileData::IsFireworkEffect);
-    PresentLesson(tiles, showsFirework ? "tutorial_firework_tiles" : "tutorial_frozen_tiles", kEffectLessonPanelY);
+    PresentLesson(tiles, showsFirework ? "tutorial_firework_tiles" : "tutorial_frozen_tiles", kEffectLessonPanelY,
+                  LessonTank::UnderFader);
 }
 
-void UI_GameplayTutorial::PresentLesson(const TileList& tiles, const std::string& key, float panelY) {
+void UI_GameplayTutorial::PresentLesson(const TileList& tiles, const std::string& key, float panelY, LessonTank tank) {
     const BoardData& board = _boardManager.GetBoardData();
     // The fader covers every way out, so it is only ever up over a board on which the player can act.
     if (board.IsTankFull() || std::ranges::none_of(tiles, &TileData::IsInteractable)) {
@@ -123,7 +125,8 @@ void UI_GameplayTutorial::PresentLesson(const TileList& tiles, const std::string
         tile->SetTileOffset(kLessonLift, 0s);
     }
     SetTutorialOverlay(tiles, true);
-    SetTankCanvasState(true);
+    if (tank == LessonTank::OverFader)
+        SetTankCanvasState(true);
     ShowPanel(key, panelY);
     ShowFader({.objectsToHighlight = {&_parts.view}, .addGraphicRaycasterFader = true, .overrideOldHighlight = true});
 }

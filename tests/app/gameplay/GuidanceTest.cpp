@@ -1,9 +1,14 @@
 #include "app/LevelTest.h"
+#include "engine/render/Image.h"
 #include "gameplay/board/UIView_Board.h"
+#include "gameplay/nomoves/UIBehaviour_NoMoves.h"
 #include "gameplay/tiles/UIView_Tile.h"
 
+#include <iterator>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zolvane {
 namespace {
@@ -63,6 +68,13 @@ protected:
         return std::ranges::count(driver->Controls(), control, &ReachableControl::name) > 0;
     }
 
+    std::vector<std::string> ControlNames() {
+        std::vector<std::string> names;
+        for (const ReachableControl& control : driver->Controls())
+            names.push_back(control.name);
+        return names;
+    }
+
     Game& GetGame() { return driver->GetGame(); }
 };
 
@@ -100,12 +112,17 @@ TEST_F(GuidanceTest, ALessonOffersOnlyItsTilesSurvivesARelaunchAndThenLetsGo) {
 
 TEST_F(GuidanceTest, TheEffectLessonCracksIceAndEndsWithFireworks) {
     EnterLesson("effect_tiles");
+    ASSERT_EQ(Board().MaxTilesInTank, BoardData::kTankSlots);
     for (const char* words : {"Ice", "Ice", "fireworks"}) {
         EXPECT_TRUE(Shows(words));
+        // The tank stays under the fader with its extra-slot button: no power-up while the lesson holds the board.
+        EXPECT_THAT(ControlNames(), ElementsAre()) << words;
         ASSERT_EQ(TakeableTiles().size(), 3u);
         Take(TakeableTiles());
     }
     WaitForInput();
+    EXPECT_TRUE(CanTap("extra_slot"));
+    EXPECT_EQ(Board().MaxTilesInTank, BoardData::kTankSlots);
     EXPECT_EQ(Board().TutorialId, "");
     EXPECT_EQ(Board().FrozenTiles().size(), 2u);
     Take({0, 4, 7});
@@ -263,6 +280,33 @@ TEST_F(GuidanceTest, TheNoMovesScreenOffersOnlyWhatTheStuckPlayerCanUse) {
     }
     // Each power-up that the record leaves out.
     EXPECT_EQ(driver->ErrorCount(), 2);
+}
+
+TEST_F(GuidanceTest, FromTheFourthShowingThePictureIsTheLargeOneAlsoAboveTheShufflesPack) {
+    EnterPlainLevel("AAA", false);
+    GetGame().framework.playerLevel.SetValue(GetGame().levelOffers.shufflesPack.Config->min_level - 1);
+    GetGame().powerUps.handler.GetResource(PowerUps::Shuffle).SetValue(0);
+    const NoMovesLayout& layout = GetGame().guidance.noMoves->Layout();
+    for (const int showing : {3, 4}) {
+        SCOPED_TRACE(showing);
+        GetGame().guidance.noMovesShownCount.SetValue(showing - 1);
+        GetStuck();
+        ASSERT_TRUE(CanTap("buy_shuffles"));
+        EXPECT_EQ(layout.iconView.sprite, showing < 4 ? layout.iconSmall : layout.iconLarge);
+
+        // From the top down, each part stands clear of the next, and the panel holds them all.
+        const Node* column[] = {&layout.iconView.GetNode(), &layout.offers.at(NoMovesOffer::Shuffle).button.GetNode(),
+                                layout.buyShufflesView.Children().front().get(), &layout.restartButton.GetNode()};
+        for (size_t i = 1; i < std::size(column); ++i)
+            EXPECT_GT(column[i - 1]->WorldBounds().min.y, column[i]->WorldBounds().max.y) << i;
+        const Rect panel = layout.panel.body.WorldBounds();
+        EXPECT_LT(panel.min.y, column[std::size(column) - 1]->WorldBounds().min.y);
+        EXPECT_GT(panel.max.y, column[0]->WorldBounds().max.y);
+
+        driver->TapControl("restart");
+        driver->Wait(500ms);
+        WaitForInput();
+    }
 }
 
 TEST_F(GuidanceTest, WhenOnlyThawingLeavesAWayOnTheNoMovesScreenShufflesTheIceAway) {
