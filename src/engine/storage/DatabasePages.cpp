@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace zolvane {
 
@@ -70,8 +71,10 @@ private:
 } // namespace
 
 DatabasePages::DatabasePages(const std::filesystem::path& file, const std::filesystem::path& log)
-    : _main(ReadWhole(file)) {
-    ReadLog(ReadWhole(log));
+    : DatabasePages(ReadWhole(file), ReadWhole(log)) {}
+
+DatabasePages::DatabasePages(std::string file, const std::string& log) : _main(std::move(file)) {
+    ReadLog(log);
     ReadHeader();
 }
 

@@ -16,6 +16,8 @@ public:
     using Bytes = std::span<const std::uint8_t>;
 
     DatabasePages(const std::filesystem::path& file, const std::filesystem::path& log);
+    /// The same from the files' bytes.
+    DatabasePages(std::string file, const std::string& log);
 
     /// Numbered from 1. Empty for a page that neither file holds.
     Bytes Page(std::uint32_t number) const;

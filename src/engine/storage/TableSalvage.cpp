@@ -1,6 +1,7 @@
 #include "engine/storage/TableSalvage.h"
 
-#include <optional>
+#include <algorithm>
+#include <iterator>
 
 namespace zolvane {
 

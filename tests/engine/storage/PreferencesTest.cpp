@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
