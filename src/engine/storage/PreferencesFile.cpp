@@ -180,11 +180,15 @@ Preferences::Values PreferencesFile::Salvage() {
 }
 
 /// A replacement that was built, but not yet put in place when the game stopped, is complete: the damaged file is
-/// renamed only after it.
+/// renamed only after it, and its building ends with its journal gone.
 void PreferencesFile::FinishReplacement() {
     const fs::path replacement = ReplacementOf(_path);
     if (Exists(_path) || !Exists(replacement))
         return;
+    if (Exists(WithSuffix(replacement, "-journal"))) {
+        RemoveAllFilesOf(replacement);
+        return;
+    }
     SetAside();
     fs::rename(replacement, _path);
     kLog.Warning("The save recovered at the last start is now in use");

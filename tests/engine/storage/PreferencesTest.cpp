@@ -344,6 +344,12 @@ TEST_F(PreferencesTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
     WriteFile(folder / "preferences.db-wal", "the damaged file's log");
     EXPECT_THAT(Preferences(folder).All(), ElementsAre(Pair("level", "19")));
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1-wal"), "the damaged file's log");
+
+    // A replacement that still has its journal was cut short while it was built, and is not taken.
+    Save("level", "20");
+    fs::rename(file, file.string() + ".recovered");
+    WriteFile(file.string() + ".recovered-journal", "a transaction under way");
+    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
 }
 
 TEST_F(PreferencesTest, AStrayJournalBesideASaveWithALogIsPassed) {
