@@ -20,7 +20,7 @@ public:
 
     /// The file's content is at fault, rather than the disk or the rights to it.
     bool IsDamage() const;
-    /// A rollback journal beside the file has to be played back before the file can be read.
+    /// A rollback journal beside the file stops a reader that may not write.
     bool IsHotJournal() const;
 
 private:
