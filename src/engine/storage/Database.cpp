@@ -10,6 +10,9 @@
 namespace zolvane {
 
 namespace {
+/// The low byte of an extended result code.
+constexpr int kPrimaryCode = 0xff;
+
 std::string UriOf(const std::filesystem::path& file, Database::Access access) {
     const std::string uri = "file:" + PercentEncode(file.string());
     switch (access) {
@@ -34,7 +37,12 @@ DatabaseError DatabaseError::Damage() {
 
 bool DatabaseError::IsDamage() const {
     // Our statements are fixed, so a plain error means that the tables are not ours.
-    return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
+    const int code = _code & kPrimaryCode;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+bool DatabaseError::IsHotJournal() const {
+    return _code == SQLITE_READONLY_ROLLBACK;
 }
 
 Database::Database(const std::filesystem::path& file, Access access) : _connection(nullptr, sqlite3_close) {
@@ -42,6 +50,8 @@ Database::Database(const std::filesystem::path& file, Access access) : _connecti
     const int result = sqlite3_open_v2(UriOf(file, access).c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
+    if (connection != nullptr)
+        sqlite3_extended_result_codes(connection, 1);
     Check(result);
 
     // Neither a commit nor closing folds the log into the main file: that waits for the disk, and would write to a

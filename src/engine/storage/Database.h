@@ -20,6 +20,8 @@ public:
 
     /// The file's content is at fault, rather than the disk or the rights to it.
     bool IsDamage() const;
+    /// A rollback journal beside the file stops a reader that may not write.
+    bool IsHotJournal() const;
 
 private:
     int _code;

@@ -12,6 +12,10 @@ Preferences::Preferences(const std::filesystem::path& directory) : _file(std::ma
 
 Preferences::~Preferences() = default;
 
+bool Preferences::WasSalvaged() const {
+    return _file && _file->WasSalvaged();
+}
+
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = _values.find(key);
     return found == _values.end() ? std::string(fallback) : found->second;

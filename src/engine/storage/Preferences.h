@@ -18,7 +18,8 @@ public:
 
     /// A store with no file behind it.
     Preferences();
-    /// Loads what was last flushed in that directory. A damaged file is set aside and the store starts empty.
+    /// Loads what was last flushed in that directory. A damaged file is set aside, and the store starts with every
+    /// entry that could still be read of it.
     /// Throws `StartupError` if another instance has the directory, or if a save is there but cannot be read.
     explicit Preferences(const std::filesystem::path& directory);
     /// Does not flush.
@@ -27,6 +28,8 @@ public:
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     const Values& All() const { return _values; }
+    /// The saved file was damaged, and what was loaded is what could still be read of it.
+    bool WasSalvaged() const;
 
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);

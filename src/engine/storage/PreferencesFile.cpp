@@ -2,6 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupError.h"
+#include "engine/storage/DatabasePages.h"
+#include "engine/storage/TableSalvage.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
 
 namespace zolvane {
 
@@ -10,6 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr Logger kLog{"Storage"};
 constexpr const char* kFileName = "preferences.db";
+constexpr std::string_view kTableName = "preferences";
+/// The files that SQLite keeps for one database, by what they add to its name.
+constexpr std::array<std::string_view, 3> kFileSuffixes = {"", "-wal", "-journal"};
 /// About 2 MB.
 constexpr int kPagesPerCheckpoint = 500;
 
@@ -17,21 +27,37 @@ fs::path LogOf(fs::path file) {
     return file += "-wal";
 }
 
+/// A new file built from what a damaged one still held, until it takes the damaged one's place.
+fs::path ReplacementOf(fs::path file) {
+    return file += ".recovered";
+}
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+void RemoveAllFilesOf(const fs::path& file) {
+    for (const std::string_view suffix : kFileSuffixes)
+        fs::remove(WithSuffix(file, suffix));
+}
+
+void CreateTable(Database& database) {
+    database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+}
+
 bool HasContent(const fs::path& file) {
     std::error_code error;
     return fs::file_size(file, error) > 0 && !error;
 }
 
-/// Writes nothing, so that it works on a full or read-only disk and leaves a damaged file as it was found.
-Preferences::Values ReadValues(const fs::path& file) {
-    const bool hasLog = HasContent(LogOf(file));
-    if (!HasContent(file)) {
-        if (hasLog)
-            throw DatabaseError::Damage();
-        return {};
-    }
-
-    Database database(file, hasLog ? Database::Access::ReadOnly : Database::Access::MainFileOnly);
+/// Reads the table with that access.
+Preferences::Values ReadWith(const fs::path& file, Database::Access access) {
+    Database database(file, access);
     database.CheckIntegrity();
     // A first start that was cut short leaves a file with no table yet.
     bool hasTables = false;
@@ -41,6 +67,26 @@ Preferences::Values ReadValues(const fs::path& file) {
     if (hasTables)
         database.Run("SELECT key, value FROM preferences", {}, [&](auto row) { values.emplace(row[0], row[1]); });
     return values;
+}
+
+/// Writes nothing, so that it works on a full or read-only disk and leaves a damaged file as it was found. A rollback
+/// journal beside the file stops a reader, so the file is then read as a writer reads it, which leaves it to SQLite
+/// what the journal is worth; on a disk that cannot be written the save then stays unread.
+Preferences::Values ReadValues(const fs::path& file) {
+    const bool hasLog = HasContent(LogOf(file));
+    if (!HasContent(file)) {
+        if (hasLog)
+            throw DatabaseError::Damage();
+        return {};
+    }
+    try {
+        return ReadWith(file, hasLog ? Database::Access::ReadOnly : Database::Access::MainFileOnly);
+    } catch (const DatabaseError& error) {
+        if (!error.IsHotJournal())
+            throw;
+    }
+    kLog.Warning("Reading {} past the journal beside it", file.string());
+    return ReadWith(file, Database::Access::ReadWrite);
 }
 
 /// Folds the log into the main file. A failure loses nothing, and the next write will report the disk's trouble.
@@ -65,7 +111,7 @@ PreferencesFile::~PreferencesFile() {
 Preferences::Values PreferencesFile::Load() {
     Preferences::Values values = ReadSave();
     try {
-        OpenForWriting();
+        OpenForWriting(values);
         StartCheckpoint();
     } catch (const std::runtime_error& error) {
         kLog.Error("Progress cannot be saved to {} for now: {}", _path.string(), error.what());
@@ -78,7 +124,7 @@ bool PreferencesFile::Write(const Preferences::Values& values, const std::set<st
     AwaitCheckpoint();
     try {
         if (!_database)
-            OpenForWriting();
+            OpenForWriting(values);
         _database->Run("BEGIN");
         for (const std::string& key : changedKeys) {
             if (const auto found = values.find(key); found != values.end())
@@ -98,17 +144,19 @@ bool PreferencesFile::Write(const Preferences::Values& values, const std::set<st
     return true;
 }
 
-/// Only damage makes the game start empty. After any other failure the save may be perfectly good, and the first
-/// flush would replace it.
+/// Only damage makes the game start from what could be salvaged. After any other failure the save may be perfectly
+/// good, and the first flush would replace it.
 Preferences::Values PreferencesFile::ReadSave() {
     try {
         _lock.emplace(_path.parent_path());
+        FinishReplacement();
         return ReadValues(_path);
     } catch (const DatabaseError& error) {
         if (!error.IsDamage())
             throw StartupError(fmt::format("Cannot read the saved game {}: {}", _path.string(), error.what()));
         kLog.Error("The saved game {} is damaged: {}", _path.string(), error.what());
         _damaged = true;
+        return Salvage();
     } catch (const std::system_error& error) {
         std::error_code ignored;
         if (fs::exists(_path.parent_path(), ignored))
@@ -118,27 +166,81 @@ Preferences::Values PreferencesFile::ReadSave() {
     return {};
 }
 
-void PreferencesFile::SetAside() {
-    fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number)
-        target = fmt::format("{}.damaged-{}", _path.string(), number);
-    if (fs::exists(LogOf(_path)))
-        fs::rename(LogOf(_path), LogOf(target));
-    if (fs::exists(_path))
-        fs::rename(_path, target);
-    _damaged = false;
-    kLog.Warning("The damaged file is kept as {}", target.string());
+/// Each entry then goes through its own reader, so that one which was read but is wrong falls back to its default
+/// alone.
+Preferences::Values PreferencesFile::Salvage() {
+    SalvagedRows rows = TableSalvage(DatabasePages(_path, LogOf(_path))).Salvage(kTableName);
+    _wasSalvaged = true;
+    kLog.Warning("Recovered {} entries of the damaged save", rows.values.size());
+    if (!rows.lostKeys.empty())
+        kLog.Warning("Lost the entries {}", fmt::join(rows.lostKeys, ", "));
+    if (rows.unreadablePages > 0)
+        kLog.Warning("Lost the entries on {} unreadable pages", rows.unreadablePages);
+    return std::move(rows.values);
 }
 
-void PreferencesFile::OpenForWriting() {
+/// A replacement that was built, but not yet put in place when the game stopped, is complete: the damaged file is
+/// renamed only after it, and its building ends with its journal gone.
+void PreferencesFile::FinishReplacement() {
+    const fs::path replacement = ReplacementOf(_path);
+    if (Exists(_path) || !Exists(replacement))
+        return;
+    if (Exists(WithSuffix(replacement, "-journal"))) {
+        RemoveAllFilesOf(replacement);
+        return;
+    }
+    SetAside();
+    fs::rename(replacement, _path);
+    kLog.Warning("The save recovered at the last start is now in use");
+}
+
+/// Builds the new file beside the damaged one, which stays where it is until the new one is whole, so that a full or
+/// read-only disk, or a kill, leaves it to be read again at the next start.
+void PreferencesFile::ReplaceDamaged(const Preferences::Values& values) {
+    const fs::path replacement = ReplacementOf(_path);
+    RemoveAllFilesOf(replacement);
+    {
+        Database database(replacement, Database::Access::ReadWrite);
+        CreateTable(database);
+        database.Run("BEGIN");
+        for (const auto& [key, value] : values)
+            database.Run("INSERT INTO preferences (key, value) VALUES (?, ?)", {key, value});
+        database.Run("COMMIT");
+    }
+    SetAside();
+    fs::rename(replacement, _path);
+    _damaged = false;
+}
+
+/// The main file goes first: once it is gone, a replacement waiting beside it is known to be whole.
+void PreferencesFile::SetAside() {
+    int number = 1;
+    const auto kept = [&](std::string_view suffix) {
+        return WithSuffix(fmt::format("{}.damaged-{}", _path.string(), number), suffix);
+    };
+    while (std::ranges::any_of(kFileSuffixes, [&](std::string_view suffix) { return Exists(kept(suffix)); }))
+        ++number;
+
+    std::vector<std::string> keptFiles;
+    for (const std::string_view suffix : kFileSuffixes) {
+        if (const fs::path file = WithSuffix(_path, suffix); Exists(file)) {
+            fs::rename(file, kept(suffix));
+            keptFiles.push_back(kept(suffix).string());
+        }
+    }
+    if (!keptFiles.empty())
+        kLog.Warning("The damaged save is kept as {}", fmt::join(keptFiles, ", "));
+}
+
+void PreferencesFile::OpenForWriting(const Preferences::Values& values) {
     if (!_lock)
         _lock.emplace(_path.parent_path());
     if (_damaged)
-        SetAside();
+        ReplaceDamaged(values);
     _database.emplace(_path, Database::Access::ReadWrite);
     _database->Run("PRAGMA synchronous = NORMAL");
     _database->Run("PRAGMA journal_mode = WAL");
-    _database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    CreateTable(*_database);
 }
 
 void PreferencesFile::StartCheckpoint() {

@@ -32,7 +32,8 @@ std::optional<Subsystem> StorageSystem::CreateSubsystem() {
 
 void StorageSystem::Load() {
     kStorageLog.Info("Loading storage...");
-    _loaded = _preferences.HasKey(kMarkerKey);
+    // The marker is one entry like any other, and a damaged save that lost it still holds a game.
+    _loaded = _preferences.HasKey(kMarkerKey) || (_preferences.WasSalvaged() && !_preferences.All().empty());
     if (_loaded) {
         _gameData.Load();
     } else {

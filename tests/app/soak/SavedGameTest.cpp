@@ -57,6 +57,51 @@ protected:
 
     std::string Grove() { return driver->Get(GetGame().grove.data.Key()); }
 
+    /// Starts on a copy of the kept save with those pages zeroed, checks what it brings back, and wins the level in
+    /// play.
+    void LoadAndPlayOn(std::initializer_list<std::size_t> zeroedPages) {
+        constexpr std::size_t kPageSize = 4096;
+        const Json expected = Json::parse(ReadFile(Fixture() / "expected.json"));
+        std::filesystem::create_directories(options.engine.dataDirectory);
+        for (const auto& file : std::filesystem::directory_iterator(Fixture()))
+            if (file.path().filename() != "expected.json")
+                std::filesystem::copy(file.path(), options.engine.dataDirectory / file.path().filename());
+        const std::filesystem::path save = options.engine.dataDirectory / "preferences.db";
+        std::string content = ReadFile(save);
+        for (const std::size_t page : zeroedPages)
+            content.replace((page - 1) * kPageSize, kPageSize, kPageSize, '\0');
+        WriteFile(save, content);
+        // Only the damage itself is an error.
+        const int errors = zeroedPages.size() == 0 ? 0 : 1;
+
+        options.engine.now = *options.engine.now + 24h;
+        StartAndWait();
+        EXPECT_EQ(PlayerLevel(), expected.at("level"));
+        EXPECT_EQ(Json::parse(Grove()), expected.at("grove"));
+        EXPECT_EQ(Json::parse(driver->Get("DailyChallengeData")).at("PlayedChallenges"), expected.at("daily"));
+
+        CloseUntilHome();
+        Press("next");
+        WaitForState("Game");
+        Await("the restored tank", [&] { return ShownTank() == expected.at("tank").get<std::vector<int>>(); });
+        EXPECT_EQ(Board().Id, expected.at("board"));
+        WaitForInput();
+        // A wisdom piece lies on this level, and its popup stops the play until it is dismissed.
+        for (;;) {
+            ClearBoard();
+            Await("the win or the piece", [this] { return StateName() == "Win" || StateName() == "WisdomFirstPiece"; });
+            if (StateName() == "Win")
+                break;
+            // It cannot be dismissed at once.
+            driver->Wait(2s);
+            Press("next");
+            WaitForState("Game");
+            WaitForInput();
+        }
+        EXPECT_EQ(PlayerLevel(), expected.at("level").get<int>() + 1);
+        EXPECT_EQ(driver->ErrorCount(), errors);
+    }
+
     /// Two tiles of a match, which stay in the tank.
     std::vector<int> LeaveTwoTilesInTheTank() {
         EnterLevel();
@@ -97,37 +142,12 @@ TEST_F(SavedGameTest, TheRecipeOfTheKeptSavePlays) {
 }
 
 TEST_F(SavedGameTest, LoadsAndPlaysOn) {
-    const Json expected = Json::parse(ReadFile(Fixture() / "expected.json"));
-    std::filesystem::create_directories(options.engine.dataDirectory);
-    for (const auto& file : std::filesystem::directory_iterator(Fixture()))
-        if (file.path().filename() != "expected.json")
-            std::filesystem::copy(file.path(), options.engine.dataDirectory / file.path().filename());
-    options.engine.now = *options.engine.now + 24h;
-    StartAndWait();
-    EXPECT_EQ(PlayerLevel(), expected.at("level"));
-    EXPECT_EQ(Json::parse(Grove()), expected.at("grove"));
-    EXPECT_EQ(Json::parse(driver->Get("DailyChallengeData")).at("PlayedChallenges"), expected.at("daily"));
+    LoadAndPlayOn({});
+}
 
-    CloseUntilHome();
-    Press("next");
-    WaitForState("Game");
-    Await("the restored tank", [&] { return ShownTank() == expected.at("tank").get<std::vector<int>>(); });
-    EXPECT_EQ(Board().Id, expected.at("board"));
-    WaitForInput();
-    // A wisdom piece lies on this level, and its popup stops the play until it is dismissed.
-    for (;;) {
-        ClearBoard();
-        Await("the win or the piece", [this] { return StateName() == "Win" || StateName() == "WisdomFirstPiece"; });
-        if (StateName() == "Win")
-            break;
-        // It cannot be dismissed at once.
-        driver->Wait(2s);
-        Press("next");
-        WaitForState("Game");
-        WaitForInput();
-    }
-    EXPECT_EQ(PlayerLevel(), expected.at("level").get<int>() + 1);
-    EXPECT_EQ(driver->ErrorCount(), 0);
+TEST_F(SavedGameTest, LoadsAndPlaysOnThoughTheRootOfItsTableIsLost) {
+    // The second page of the file holds the root of the table, which leads to every entry.
+    LoadAndPlayOn({2});
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "support/Files.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace zolvane {
@@ -70,6 +72,15 @@ protected:
         ASSERT_TRUE(preferences.Flush());
     }
 
+    /// Copies the file while it is still in use, so that the copy's log holds the value saved last.
+    void SaveAndCopyWithLog(std::string_view key, std::string_view value, const fs::path& to) const {
+        Preferences preferences(folder);
+        preferences.SetString(key, value);
+        ASSERT_TRUE(preferences.Flush());
+        for (const std::string name : {"preferences.db", "preferences.db-wal"})
+            fs::copy_file(folder / name, to / name);
+    }
+
     /// Counts up in two large values in a child process, and kills it. Returns the last count it reported flushed.
     int CountUntilKilled(int flushes, std::chrono::microseconds thenWait) const {
         int pipeEnds[2];
@@ -100,6 +111,12 @@ protected:
             if (!preferences.Flush() || write(reportTo, &count, sizeof(count)) < 0)
                 _exit(1);
         }
+    }
+
+    void RemoveAll() const {
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find(".damaged-") == std::string::npos)
+                fs::remove(entry.path());
     }
 
     TempDir root;
@@ -184,20 +201,163 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadIsNotTakenForNone) {
     EXPECT_EQ(Preferences(folder).GetString("level"), "9");
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderItsOwnName) {
-    Save("board", std::string(50'000, 'x'));
+constexpr std::size_t kPageSize = 4096;
+constexpr char kLeafPage = 0x0d;
+constexpr char kInteriorPage = 0x05;
+
+/// A save whose table needs more than one leaf, under a root, with one value that runs over many pages.
+class DamagedSaveTest : public PreferencesTest {
+protected:
+    DamagedSaveTest() {
+        Preferences preferences(folder);
+        for (int i = 0; i < 60; ++i)
+            preferences.SetString(fmt::format("entry {:02}", i), fmt::format("{:02}{}", i, std::string(100, '.')));
+        preferences.SetString("board", std::string(30'000, 'b'));
+        EXPECT_TRUE(preferences.Flush());
+        saved = preferences.All();
+    }
+
+    static bool IsBoard(std::string_view page) { return page.substr(4, 100) == std::string(100, 'b'); }
+
+    /// The numbers, from 1, of the pages of the file that the test picks.
+    static std::vector<std::size_t> Pages(std::string_view content,
+                                          const std::function<bool(std::string_view page)>& picked) {
+        std::vector<std::size_t> pages;
+        for (std::size_t offset = 0; offset < content.size(); offset += kPageSize)
+            if (picked(content.substr(offset, kPageSize)))
+                pages.push_back(offset / kPageSize + 1);
+        return pages;
+    }
+
+    static std::string Zeroed(std::string content, std::size_t page) {
+        return content.replace((page - 1) * kPageSize, kPageSize, kPageSize, '\0');
+    }
+
+    /// What was saved, without the entries whose key the given part of the file holds.
+    Preferences::Values SavedWithout(std::string_view part, std::initializer_list<std::string_view> lost = {}) const {
+        Preferences::Values kept = saved;
+        std::erase_if(kept, [&](const auto& entry) { return part.find(entry.first) != std::string_view::npos; });
+        for (const std::string_view key : lost)
+            kept.erase(std::string(key));
+        return kept;
+    }
+
+    Preferences::Values saved;
+};
+
+TEST_F(DamagedSaveTest, EveryEntryThatCanStillBeReadIsKeptAndPlaysOn) {
     const std::string good = ReadFile(file);
-    const std::string damaged[] = {"not a database, but long enough to be taken for one",
-                                   good.substr(0, good.size() / 2),
-                                   std::string(good).replace(4096, 8192, 8192, '\xff')};
+    const auto isLeaf = [](std::string_view page) { return page[0] == kLeafPage; };
+    const std::vector<std::size_t> boardPages = Pages(good, IsBoard);
+    const std::vector<std::size_t> leaves = Pages(good, isLeaf);
+    ASSERT_GE(boardPages.size(), 5u);
+    ASSERT_GE(leaves.size(), 2u);
+    ASSERT_EQ(Pages(good, [](std::string_view page) { return page[0] == kInteriorPage; }), std::vector<std::size_t>{2});
+    const std::size_t cut = boardPages[2] * kPageSize;
+    const std::string_view firstLeaf = std::string_view(good).substr((leaves[0] - 1) * kPageSize, kPageSize);
+    ASSERT_THAT(SavedWithout(firstLeaf).size(), testing::AllOf(testing::Gt(0u), testing::Lt(saved.size())));
+
+    const struct {
+        std::string_view damage;
+        std::string content;
+        Preferences::Values expected;
+    } cases[] = {
+        {"a zeroed page inside one value", Zeroed(good, boardPages[1]), SavedWithout({}, {"board"})},
+        {"a zeroed leaf of the table", Zeroed(good, leaves[0]), SavedWithout(firstLeaf)},
+        {"a zeroed root of the table", Zeroed(good, 2), saved},
+        {"a zeroed first page, which holds the schema", Zeroed(good, 1), saved},
+        {"a truncated file", good.substr(0, cut), SavedWithout(std::string_view(good).substr(cut), {"board"})},
+        {"garbage", std::string(good.size(), 'g'), {}},
+    };
     int number = 0;
-    for (const std::string& content : damaged) {
+    for (const auto& [damage, content, expected] : cases) {
+        SCOPED_TRACE(damage);
+        RemoveAll();
         WriteFile(file, content);
-        Save("level", "1");
-        EXPECT_THAT(Preferences(folder).All(), ElementsAre(Pair("level", "1")));
+        {
+            Preferences preferences(folder);
+            EXPECT_EQ(preferences.All(), expected);
+            EXPECT_TRUE(preferences.WasSalvaged());
+            preferences.SetString("after", "1");
+            EXPECT_TRUE(preferences.Flush());
+        }
+        Preferences::Values played = expected;
+        played.emplace("after", "1");
+        const Preferences again(folder);
+        EXPECT_EQ(again.All(), played);
+        EXPECT_FALSE(again.WasSalvaged());
         EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == content);
     }
-    EXPECT_THAT(Logged(), testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("damaged"))));
+}
+
+TEST_F(DamagedSaveTest, TheLogIsReadWithTheDamagedFile) {
+    // The newest saves are in the log, which the damaged file's pages must not override.
+    const TempDir copy;
+    SaveAndCopyWithLog("entry 59", "in the log", copy.Path());
+    saved["entry 59"] = "in the log";
+    saved.erase("board");
+    const fs::path copied = copy.Path() / "preferences.db";
+    const std::string content = ReadFile(copied);
+    WriteFile(copied, Zeroed(content, Pages(content, IsBoard).at(1)));
+    EXPECT_EQ(Preferences(copy.Path()).All(), saved);
+    EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Recovered 60 entries")));
+    EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Lost the entries board")));
+}
+
+TEST_F(DamagedSaveTest, ADiskThatCannotTakeTheRecoveredSaveLeavesTheDamagedOneInPlace) {
+    const std::string damaged = Zeroed(ReadFile(file), 2);
+    WriteFile(file, damaged);
+    {
+        const FullDisk full(kPageSize);
+        EXPECT_EQ(Preferences(folder).All(), saved);
+    }
+    EXPECT_TRUE(ReadFile(file) == damaged);
+    EXPECT_EQ(Preferences(folder).All(), saved);
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged);
+}
+
+TEST_F(PreferencesTest, EachFileOfADamagedSaveIsKeptUnderANumberNoneOfThemHad) {
+    // The first damage keeps only a log, the second a file with its log and a journal.
+    WriteFile(folder / "preferences.db-wal", "first log");
+    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+    WriteFile(file, "second file, not a database but long enough to be taken for one");
+    WriteFile(folder / "preferences.db-wal", "second log");
+    WriteFile(folder / "preferences.db-journal", "second journal");
+    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+
+    const std::pair<std::string_view, std::string_view> kept[] = {{".damaged-1-wal", "first log"},
+                                                                  {".damaged-2", "second file"},
+                                                                  {".damaged-2-wal", "second log"},
+                                                                  {".damaged-2-journal", "second journal"}};
+    for (const auto& [name, content] : kept)
+        EXPECT_THAT(ReadFile(file.string() + std::string(name)), testing::StartsWith(content)) << name;
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    EXPECT_THAT(Logged(LogSeverity::Warning),
+                testing::Contains(HasSubstr("kept as " + file.string() + ".damaged-2, " + file.string() +
+                                            ".damaged-2-wal, " + file.string() + ".damaged-2-journal")));
+}
+
+TEST_F(PreferencesTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
+    // Killed once the damaged file was renamed, before its log was and the new file took its place.
+    Save("level", "19");
+    fs::rename(file, file.string() + ".recovered");
+    WriteFile(folder / "preferences.db-wal", "the damaged file's log");
+    EXPECT_THAT(Preferences(folder).All(), ElementsAre(Pair("level", "19")));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1-wal"), "the damaged file's log");
+
+    // A replacement that still has its journal was cut short while it was built, and is not taken.
+    Save("level", "20");
+    fs::rename(file, file.string() + ".recovered");
+    WriteFile(file.string() + ".recovered-journal", "a transaction under way");
+    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+}
+
+TEST_F(PreferencesTest, AStrayJournalBesideASaveWithALogIsPassed) {
+    const TempDir copy;
+    SaveAndCopyWithLog("level", "19", copy.Path());
+    WriteFile(copy.Path() / "preferences.db-journal", "x");
+    EXPECT_EQ(Preferences(copy.Path()).GetString("level"), "19");
+    EXPECT_THAT(Logged(), IsEmpty());
 }
 
 TEST_F(PreferencesTest, ASecondInstanceIsRefused) {

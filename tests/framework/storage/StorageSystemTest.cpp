@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/conditions/Condition_IsFirstGame.h"
 #include "framework/items/Resource.h"
+#include "support/Files.h"
 #include "support/FrameworkTest.h"
 
 namespace zolvane {
@@ -76,6 +77,34 @@ TEST_F(StorageSystemTest, NeitherAnEarlySaveNorAnUnreadableTextCostsProgress) {
     EXPECT_EQ(session.hints.Value(), 9);
     EXPECT_EQ(preferences.GetString("days"), "{\"1\":");
     EXPECT_EQ(Logged().size(), 1u);
+}
+
+TEST_F(StorageSystemTest, ADamagedSaveThatLostItsMarkerStillHoldsTheGame) {
+    constexpr std::size_t kPageSize = 4096;
+    const TempDir folder;
+    const std::filesystem::path file = folder.Path() / "preferences.db";
+    {
+        Preferences saved(folder.Path());
+        saved.SetString("usePlayerPrefs", "true");
+        saved.SetString("level", "19");
+        ASSERT_TRUE(saved.Flush());
+    }
+    // The table's leaf is its second page, and its index the third. The marker's key is garbled on the leaf and the
+    // index is lost, so the damage is found and the marker is not.
+    std::string content = ReadFile(file);
+    const std::size_t marker = content.find("usePlayerPrefs", kPageSize);
+    ASSERT_LT(marker, 2 * kPageSize);
+    content[marker] = 'X';
+    content.replace(2 * kPageSize, kPageSize, kPageSize, '\0');
+    WriteFile(file, content);
+
+    Preferences salvaged(folder.Path());
+    ASSERT_TRUE(salvaged.WasSalvaged());
+    Session session(salvaged);
+    session.storage.Initialize();
+    RunFrame();
+    EXPECT_EQ(session.level.Value(), 19);
+    EXPECT_FALSE(session.isFirstGame.IsValid());
 }
 
 TEST_F(StorageSystemTest, AResourceReportsWhatItGainsAndSpends) {
