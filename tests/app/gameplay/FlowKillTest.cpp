@@ -142,7 +142,8 @@ protected:
                  driver->TapTile(16);
                  WaitForTiles();
              },
-             {Elapsed(0), Elapsed(1200ms), Elapsed(2400ms)},
+             // The match shrinks for 300 ms, and the rockets hit 2.46 s after it began.
+             {Elapsed(0), Elapsed(1100ms), Elapsed(2100ms)},
              [this] {
                  EXPECT_THAT(Collected(), SizeIs(6)) << "the rockets hit a triple";
                  EXPECT_TRUE(Board().Pending.IsEmpty());
@@ -202,6 +203,16 @@ TEST_F(FlowKillTest, AKillAnywhereInAFlowLeavesThePricePaidAndTheEffectWhole) {
             flow.check();
         }
     }
+}
+
+TEST_F(FlowKillTest, ABombThatEndedIsSavedWithoutItsMarks) {
+    Deal(kFaces);
+    Take({0});
+    driver->TapControl("bomb");
+    WaitForInput();
+    driver->Wait(100ms);
+    ASSERT_THAT(Collected(), SizeIs(3));
+    EXPECT_EQ(driver->Get("BoardData").find(R"("_isHighlighted":true)"), std::string::npos);
 }
 
 TEST_F(FlowKillTest, ARestoredBoardCarriesNoMarksOfAFlowThatAnOlderSaveLeftBehind) {
