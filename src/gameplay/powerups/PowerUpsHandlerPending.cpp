@@ -38,7 +38,6 @@ void PowerUpsHandler::FinishShuffle(bool removeIce) {
     if (board.IsTankFull())
         for (int undo = 0; undo < kShuffleUndos; ++undo)
             TakeBackTankTileUnseen();
-    ResetShuffleData();
     board.SetWinnableBoardData(board.GenerateWinnableBoard(false, removeIce), removeIce);
     board.ClearMoves();
     board.UsePowerUp(PowerUps::Shuffle);
