@@ -205,16 +205,6 @@ TEST_F(FlowKillTest, AKillAnywhereInAFlowLeavesThePricePaidAndTheEffectWhole) {
     }
 }
 
-TEST_F(FlowKillTest, ABombThatEndedIsSavedWithoutItsMarks) {
-    Deal(kFaces);
-    Take({0});
-    driver->TapControl("bomb");
-    WaitForInput();
-    driver->Wait(100ms);
-    ASSERT_THAT(Collected(), SizeIs(3));
-    EXPECT_EQ(driver->Get("BoardData").find(R"("_isHighlighted":true)"), std::string::npos);
-}
-
 TEST_F(FlowKillTest, ARestoredBoardCarriesNoMarksOfAFlowThatAnOlderSaveLeftBehind) {
     for (const bool cutShort : {false, true}) {
         SCOPED_TRACE(cutShort ? "a bomb cut short" : "a bomb that ended");
