@@ -106,6 +106,13 @@ TileList BoardData::HighlightedTiles() const {
     return Where(Tiles(), [](const TileData& tile) { return tile.IsHighlighted() && tile.IsOnBoard(); });
 }
 
+void BoardData::DropPassingMarks() {
+    const bool isBombCutShort = std::ranges::any_of(TankTiles(), &TileData::IsHighlighted);
+    for (TileData* tile : Tiles())
+        if (isBombCutShort || !tile->IsOnBoard())
+            tile->SetHighlighted(false);
+}
+
 TileData* BoardData::WisdomChallengeTile() const {
     return FindTile(Tiles(), [](const TileData* tile) { return tile->IsInStock() && tile->IsWisdomChallenge(); });
 }

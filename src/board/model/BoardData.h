@@ -74,6 +74,9 @@ public:
     /// The objective tiles still on the board or in the tank.
     TileList AdventureTiles() const;
     TileList HighlightedTiles() const;
+    /// Takes off what only a flow in progress puts on tiles. A highlight belongs on the board; one in the tank was left
+    /// by a bomb that was cut short, and then the highlights on the board are that bomb's too.
+    void DropPassingMarks();
     /// The first collected wisdom tile, or null.
     TileData* WisdomChallengeTile() const;
     /// Null when there is none.

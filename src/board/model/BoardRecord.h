@@ -2,6 +2,7 @@
 
 #include "board/levels/LevelEnums.h"
 #include "board/model/MoveData.h"
+#include "board/model/PendingEffects.h"
 #include "board/model/TileSetData.h"
 #include "engine/core/Math.h"
 
@@ -54,6 +55,7 @@ struct BoardRecord {
     int TimeSpent = 0;
     /// Unix seconds, UTC.
     std::int64_t GameSaveTimestamp = 0;
+    PendingEffects Pending;
 
     bool operator==(const BoardRecord&) const = default;
 };

@@ -68,6 +68,9 @@ struct BoardForm : BoardRecord {
         archive.Field("StuckTotal", StuckTotal);
         archive.Field("TimeSpent", TimeSpent);
         archive.Field("GameSaveTimestamp", GameSaveTimestamp);
+        // Only a board saved in the middle of a flow has any, and every other keeps the form it always had.
+        if (archive.IsReading() || !Pending.IsEmpty())
+            archive.Field("PendingEffects", Pending);
     }
 };
 
@@ -93,6 +96,8 @@ BoardData SavedBoard::Deserialize(std::string_view text) {
     static_cast<BoardRecord&>(board) = std::move(form);
     board.ReplaceTiles(std::vector<TileData>(states.begin(), states.end()));
     board.CheckInteractableTiles();
+    // Older saves kept the marks of a bomb, which would refuse hints and bombs until its tiles were gone.
+    board.DropPassingMarks();
     return board;
 }
 

@@ -117,8 +117,12 @@ public:
     bool CanTakeAnyTile() const;
     /// The model's half of a tap.
     void OnTileMovedToTank(TileData& tile, bool updateVisual);
+    /// The same in the model alone, for a board that is being restored and is not on screen yet.
+    void MoveTileToTankUnseen(TileData& tile);
     /// Matches three tiles where they lie, or wobbles them if they do not match.
     bool TryMatchTiles(bool byClick, bool byFirework, bool checkInteractable, const TileList& tiles);
+    /// The same in the model alone, for a board that is being restored. The tiles must match.
+    void MatchTilesUnseen(const TileList& tiles, bool byClick, bool byFirework);
     /// The bomb's test for a tile that can complete a triple with another.
     static bool IsMatchable(const TileData& candidate, const TileData& tile);
 
@@ -174,7 +178,9 @@ private:
     void OnGameplayReady();
 
     // BoardManagerMoves.cpp
-    void UnblockFloatingItems();
+    void TakeIntoTank(TileData& tile, bool updateVisual);
+    /// Collects the floating items that nothing covers any more. Shown, they fly to the stock a little later.
+    void UnblockFloatingItems(bool shown = true);
 
     // BoardManagerAssists.cpp
     bool MayAutoComplete() const;

@@ -25,22 +25,35 @@ bool BoardManager::CanTakeAnyTile() const {
 }
 
 void BoardManager::OnTileMovedToTank(TileData& tile, bool updateVisual) {
-    BoardData& board = GetBoardData();
-    board.SimulateMoveTileToTank(tile, updateVisual);
-    board.MoveTileToTank(tile, updateVisual);
+    TakeIntoTank(tile, updateVisual);
     UnblockFloatingItems();
     OnMoveToTankCompletedEvent.Invoke();
     _references.boardDataChangedEvent.Invoke();
 }
 
-void BoardManager::UnblockFloatingItems() {
+void BoardManager::MoveTileToTankUnseen(TileData& tile) {
+    TakeIntoTank(tile, true);
+    UnblockFloatingItems(false);
+}
+
+void BoardManager::TakeIntoTank(TileData& tile, bool updateVisual) {
+    BoardData& board = GetBoardData();
+    board.SimulateMoveTileToTank(tile, updateVisual);
+    board.MoveTileToTank(tile, updateVisual);
+    // The rockets fly only once the match has played. Until they hit, the board owes them.
+    if (tile.Type() == TileType::Firework && tile.IsInStock())
+        ++board.Pending.Fireworks;
+}
+
+void BoardManager::UnblockFloatingItems(bool shown) {
     BoardData& board = GetBoardData();
     while (true) {
         const TileList items = TileUtils::Where(
             board.BoardTiles(), [](const TileData& tile) { return tile.IsFloatingItem() && tile.TopFree(); });
         if (items.empty())
             return;
-        CallDelayed(_boardScope, kFloatingItemDelay, [this, items] { MoveTilesToStock(items); });
+        if (shown)
+            CallDelayed(_boardScope, kFloatingItemDelay, [this, items] { MoveTilesToStock(items); });
         board.MoveTilesToStock(items, true);
     }
 }
@@ -62,6 +75,13 @@ bool BoardManager::TryMatchTiles(bool byClick, bool byFirework, bool checkIntera
     board.AddMove(tiles, byClick, byFirework);
     peers.tileAnimations->MatchTiles(*this, tiles);
     return true;
+}
+
+void BoardManager::MatchTilesUnseen(const TileList& tiles, bool byClick, bool byFirework) {
+    BoardData& board = GetBoardData();
+    board.MoveTilesToStock(tiles, true);
+    UnblockFloatingItems(false);
+    board.AddMove(tiles, byClick, byFirework);
 }
 
 bool BoardManager::IsMatchable(const TileData& candidate, const TileData& tile) {

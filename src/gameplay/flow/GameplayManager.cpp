@@ -9,6 +9,7 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/board/UIView_Board.h"
+#include "gameplay/powerups/PowerUpsHandler.h"
 #include "meta/adventures/AdventuresGameplayLogic.h"
 #include "meta/daily/DailyChallengeHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
@@ -195,6 +196,7 @@ bool GameplayManager::IsLevelIdAvailableInConfigs(int levelId) const {
 
 void GameplayManager::RestoreGame(GameType gameType) {
     EnterGameScreen(gameType);
+    FinishPendingEffects(gameType);
     _boardManager.BoardView().ReloadTopBar();
     AskForInterstitial(LevelInterstitialPlacement::level_restore);
     const BoardData& board = GetBoardData();
@@ -202,6 +204,14 @@ void GameplayManager::RestoreGame(GameType gameType) {
         RestoreLastGame();
     else
         StartGame(ParametersToReplay(gameType, "restore_failed"));
+}
+
+void GameplayManager::FinishPendingEffects(GameType gameType) {
+    if (!_boardManager.peers.powerUps->FinishPendingEffects())
+        return;
+    // They may have cleared the board, which is then won as if they had shown.
+    if (GetBoardData().GameFinished())
+        SetWinPending(gameType, true);
 }
 
 Task<> GameplayManager::RestoreLastGame() {

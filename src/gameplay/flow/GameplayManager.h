@@ -111,6 +111,8 @@ private:
     // Starting and leaving: GameplayManager.cpp
     void EnterGameScreen(GameType gameType);
     Task<> StartNewGame(bool isNewLevel, std::string source);
+    /// What the board was paid for and had not shown when the game was closed.
+    void FinishPendingEffects(GameType gameType);
     Task<> RestoreLastGame();
     void FollowReloadedBoard();
     Task<> ResetTiles();

@@ -59,6 +59,8 @@ public:
     /// Counts a use that has been paid for, and carries it out.
     void UsePowerUp(PowerUps powerUp);
     void ResetShuffleData();
+    /// Whether the next shuffle also removes the ice.
+    bool ShuffleRemovesIce() const { return _nextShuffleRemoveIce; }
 
     /// Sends the last tile of the tank back to the board: by undo if a move is on record, or else the rightmost.
     void TakeBackTankTile();
@@ -66,6 +68,10 @@ public:
 
     /// Fires a rocket from each tile of a firework match. It is free, and counts as no use.
     Task<> UseFireworkPowerUp(TileList sourceTiles);
+
+    /// Carries out in the model, at once, what a restored board was paid for and had not shown yet, as its flows
+    /// would have done. Returns whether there was any.
+    bool FinishPendingEffects();
 
     Signal<PowerUps> OnPowerUpUsedEvent;
 
@@ -91,10 +97,19 @@ private:
     void Sparkle(const TileData& tile) const;
     void ClearSelection();
 
+    // What a restored board still owes: PowerUpsHandlerPending.cpp
+    void FinishShuffle(bool removeIce);
+    void TakeBackTankTileUnseen();
+    void ThawUnseen(int steps);
+    void MatchUnseen(const std::vector<int>& ids);
+    void FireUnseen(int volleys);
+
     // The firework: PowerUpsHandlerFirework.cpp
     Task<> FireAtTargets(std::vector<Vec3> sources);
     Task<> AnimateFireworksForTiles(std::vector<Vec3> sources, TileList targetTiles);
     void HitTargets(const TileList& targetTiles);
+    /// The volley has hit, or has found nothing to hit: the board owes one fewer.
+    void SettleVolley();
 
     References _references;
     BoardManager& _boardManager;

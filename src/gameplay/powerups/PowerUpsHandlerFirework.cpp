@@ -8,6 +8,8 @@
 #include "gameplay/powerups/PowerUpsHandler.h"
 #include "gameplay/powerups/effects/PowerUpEffects.h"
 
+#include <algorithm>
+
 namespace zolvane {
 
 namespace {
@@ -45,11 +47,21 @@ Task<> PowerUpsHandler::UseFireworkPowerUp(TileList sourceTiles) {
 Task<> PowerUpsHandler::FireAtTargets(std::vector<Vec3> sources) {
     co_await EndsWith(_boardManager.BoardScope());
     const TileList targetTiles = FireworkTargets::Choose(GetBoardData());
-    if (targetTiles.empty())
+    if (targetTiles.empty()) {
+        SettleVolley();
         co_return;
+    }
     co_await AnimateFireworksForTiles(sources, targetTiles);
+    SettleVolley();
     HitTargets(targetTiles);
     co_await Delay(kAftermath);
+}
+
+void PowerUpsHandler::SettleVolley() {
+    int& volleys = GetBoardData().Pending.Fireworks;
+    volleys = std::max(volleys - 1, 0);
+    // In the same save as the hit, which follows in this frame.
+    _boardManager.SaveBoard();
 }
 
 Task<> PowerUpsHandler::AnimateFireworksForTiles(std::vector<Vec3> sources, TileList targetTiles) {

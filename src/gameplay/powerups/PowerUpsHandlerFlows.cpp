@@ -11,6 +11,8 @@
 #include "gameplay/tiles/UIView_Tile.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
+#include <utility>
+
 namespace zolvane {
 
 namespace {
@@ -49,6 +51,9 @@ Task<> PowerUpsHandler::UseShufflePowerUp() {
     board.SetWinnableBoardData(_nextShuffleBoardData, _nextShuffleRemoveIce);
     ResetShuffleData();
     board.ClearMoves();
+    // The no-moves screen's shuffle was paid for before its tiles came out of the tank.
+    board.Pending.Shuffle = false;
+    board.Pending.ShuffleRemovesIce = false;
     co_await Delay(kShuffleWindUp);
 
     _boardManager.MoveTilesToBoardData(board.BoardTiles());
@@ -126,11 +131,14 @@ Task<> PowerUpsHandler::UseBombPowerUp() {
     BoardData& board = GetBoardData();
     const PowerUpsData::PowerUpData* data = GetData(PowerUps::Bomb);
     const int power = data ? data->power : 0;
+    // Each step of the effect is saved as it shows, and what is still to come is saved with the price.
     if (power > 0 && !board.FrozenTiles().empty()) {
+        board.Pending.Thaws = power;
         co_await ThawTiles(power);
     } else if (const TileList tiles = BombTargets::Choose(board); std::ssize(tiles) == kMatchSize) {
         _references.analyticsHandler.SendSummitryMilestone("use_magic_wand");
         board.ClearMoves();
+        board.Pending.BombTiles = TileUtils::IdsOf(tiles);
         co_await MatchBombTiles(tiles);
     }
     _references.gameplayManager.RecheckStuck();
@@ -142,11 +150,15 @@ Task<> PowerUpsHandler::ThawTiles(int steps) {
     for (; steps > 0 && !board.FrozenTiles().empty(); --steps) {
         TileData& tile = *ListExtensions::Random(board.FrozenTiles());
         tile.RemoveFreeze(1, kThawAnimationDelay);
+        board.Pending.Thaws = steps - 1;
         Sparkle(tile);
         co_await Delay(kThawStep);
         board.CheckInteractableTiles();
         _boardManager.SaveBoard();
     }
+    // The ice ran out before the steps did.
+    if (std::exchange(board.Pending.Thaws, 0) > 0)
+        _boardManager.SaveBoard();
 }
 
 Task<> PowerUpsHandler::MatchBombTiles(TileList tiles) {
@@ -159,6 +171,8 @@ Task<> PowerUpsHandler::MatchBombTiles(TileList tiles) {
     }
     co_await Delay(kBombReveal);
 
+    // Saved with the moves into the tank.
+    GetBoardData().Pending.BombTiles.clear();
     for (TileData* tile : tiles) {
         _boardManager.BoardView().StoreTile(*tile, true, false);
         tile->SetInteractable(true);
@@ -167,6 +181,7 @@ Task<> PowerUpsHandler::MatchBombTiles(TileList tiles) {
 
     for (TileData* tile : tiles)
         tile->SetHighlighted(false);
+    _boardManager.SaveBoard();
 }
 
 TileList PowerUpsHandler::GetTilesForBombPowerUp() const {

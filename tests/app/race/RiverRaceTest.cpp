@@ -122,6 +122,31 @@ TEST_F(RiverRaceTest, AStuckPlayerIsAskedToo) {
     EXPECT_EQ(driver->Get("NoMoves_ShownCount"), "1");
 }
 
+TEST_F(RiverRaceTest, TheShuffleOfferedWithTheQuestionIsKeptAcrossAKill) {
+    JoinAndEnterLevel();
+    for (const Elapsed moment : {Elapsed(0), Elapsed(300ms), Elapsed(640ms)}) {
+        SCOPED_TRACE(moment.count());
+        Deal("ABCDEFGHAABBCCDDEEFFGGHH");
+        Take({0, 1, 2, 3, 4, 5, 6});
+        WaitForState("NoMoves");
+        driver->Wait(2s);
+        Press("restart");
+        ASSERT_TRUE(CanTap("shuffle"));
+        const int attempt = Board().Attempt;
+        const std::string shuffles = driver->Get("PowerUps_Stock_shuffle");
+        driver->TapControl("shuffle");
+        driver->Wait(moment);
+
+        StartAndWait();
+        EnterLevel();
+        EXPECT_EQ(ShownTank().size(), 4u);
+        EXPECT_EQ(Board().GetPowerUpUsage(PowerUps::Shuffle), 1);
+        EXPECT_EQ(Board().Attempt, attempt);
+        EXPECT_EQ(std::stoi(driver->Get("PowerUps_Stock_shuffle")), std::stoi(shuffles) - 1);
+        EXPECT_TRUE(Race().IsInProgress());
+    }
+}
+
 TEST_F(RiverRaceTest, OfflineNothingCountsAndTimeStillRunsOut) {
     JoinAndEnterLevel();
     InternetReachability& reachability = GetGame().framework.reachability;

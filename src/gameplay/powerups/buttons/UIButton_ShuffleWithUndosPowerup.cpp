@@ -28,6 +28,11 @@ UIButton_ShuffleWithUndosPowerup::UIButton_ShuffleWithUndosPowerup(Node& node, G
 Task<> UIButton_ShuffleWithUndosPowerup::UndoAndShuffle() {
     co_await EndsWith(_boardManager.BoardScope());
     const ScopedProcess blocker = _inputBlocker.Hold(kUndosProcess);
+    // The shuffle comes only after the undos, and the price is saved now: the board owes it until then.
+    PendingEffects& pending = _boardManager.GetBoardData().Pending;
+    pending.Shuffle = true;
+    pending.ShuffleRemovesIce = _powerUpsHandler.ShuffleRemovesIce();
+    _boardManager.SaveBoard();
     co_await Delay(kUndosDelay);
     _undoAudioData.Play();
     if (_boardManager.GetBoardData().IsTankFull()) {
