@@ -2,6 +2,7 @@
 
 #include "board/levels/LevelData.h"
 #include "board/tiles/GameData.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "gameplay/GameplayLog.h"
 #include "gameplay/board/IWisdomChallenge.h"
@@ -96,7 +97,7 @@ bool BoardManager::SetUpBoard(const LevelData& level) {
         if (StartsWithExtraSlot())
             board.MaxTilesInTank = BoardData::kTankSlotsWithExtra;
         board.TilesCollectionName =
-            _references.tilesCollectionsProgressionConfig->GetTilesCollectionName(board.Level + 1);
+            _references.tilesCollectionsProgressionConfig->GetTilesCollectionName(SaturatingAdd(board.Level, 1));
     }
     board.InitializeTileSets(board.TilesCollectionName, _references.tilesCollectionsDefinitionConfig.Value());
     board.InitializeAdventureTiles(level);

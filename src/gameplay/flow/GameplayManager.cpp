@@ -2,6 +2,7 @@
 
 #include "board/levels/LevelsReader.h"
 #include "board/tiles/GameData.h"
+#include "engine/core/Math.h"
 #include "engine/core/Waits.h"
 #include "framework/ui/UISystem.h"
 #include "framework/util/ListExtensions.h"
@@ -182,7 +183,8 @@ bool GameplayManager::IsLevelIdAvailableInConfigs(int levelId) const {
     const BoardData& board = GetBoardData();
     switch (board.GameType) {
     case GameType::Progression:
-        return isOfferedBy(&_references.levelsReader.GetProgressionData(_references.playerLevelVariable.Value() + 1));
+        return isOfferedBy(
+            &_references.levelsReader.GetProgressionData(SaturatingAdd(_references.playerLevelVariable.Value(), 1)));
     case GameType::Daily:
         return Contains(_references.dailyChallengeConfig->buckets, bucketId);
     case GameType::Adventure:

@@ -1,4 +1,5 @@
 // The part of GameplayManager that decides how a level ends.
+#include "engine/core/Math.h"
 #include "engine/core/Waits.h"
 #include "framework/adventures/AdventuresSystem.h"
 #include "framework/race/RiverRaceSystem.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr Seconds kWinDelay = 500ms;
 constexpr Seconds kStuckDelay = 1250ms;
 
+/// A count loaded from a save may already stand at the top of its range, where it stays.
 void Increment(IntVariable& variable) {
-    variable.SetValue(variable.Value() + 1);
+    variable.SetValue(SaturatingAdd(variable.Value(), 1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/themes/ThemesHandler.h"
 
+#include "engine/core/Math.h"
 #include "engine/render/AtlasCache.h"
 #include "framework/conditions/Condition.h"
 #include "framework/systems/QuillmoreAutoInitializer.h"
@@ -83,7 +84,7 @@ Task<> ThemesHandler::LoadTileAssets(std::string id) {
 void ThemesHandler::LoadTilesCollection() {
     if (!_isInitialized)
         return;
-    const int level = _references.playerLevelVariable.Value() + 1;
+    const int level = SaturatingAdd(_references.playerLevelVariable.Value(), 1);
     LoadTileSetsOf(_references.tilesCollectionsProgressionConfig->GetTilesCollectionName(level));
     if (peers.adventure)
         LoadTileSetsOf(peers.adventure->CollectionName());

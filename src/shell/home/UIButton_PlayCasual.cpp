@@ -1,6 +1,7 @@
 #include "shell/home/UIButton_PlayCasual.h"
 
 #include "board/levels/LevelsReader.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
 #include "framework/device/HapticSystem.h"
 #include "framework/look/Buttons.h"
@@ -37,7 +38,8 @@ void UIButton_PlayCasual::OnButtonClicked() {
 }
 
 const UIButton_PlayCasual::Look& UIButton_PlayCasual::LookOfNextLevel() const {
-    switch (_references.levelsReader.GetLevelDifficultyLabel(_references.playerLevelVariable.Value() + 1)) {
+    const int levelToPlay = SaturatingAdd(_references.playerLevelVariable.Value(), 1);
+    switch (_references.levelsReader.GetLevelDifficultyLabel(levelToPlay)) {
     case LevelDifficulty::Hard:
         return _parts.hardLevel;
     case LevelDifficulty::VeryHard:

@@ -1,5 +1,6 @@
 #include "shell/player/PlayerDataHandler.h"
 
+#include "engine/core/Math.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
 #include "framework/bus/Facade.h"
@@ -17,7 +18,7 @@ PlayerDataHandler::PlayerDataHandler(const References& references) : _references
 }
 
 void PlayerDataHandler::SetDisplayedPlayerLevel() {
-    _references.playerDisplayedLevelVariable.SetValue(_references.playerLevelVariable.Value() + 1);
+    _references.playerDisplayedLevelVariable.SetValue(SaturatingAdd(_references.playerLevelVariable.Value(), 1));
 }
 
 void PlayerDataHandler::InitializePlayerAttribution() {
