@@ -4,8 +4,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace zolvane {
 
@@ -60,13 +58,6 @@ T Lerp(const T& from, const T& to, float share) {
 /// Where the value lies between the two, from 0 to 1.
 inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
-}
-
-/// The sum, held at the ends of int's range: for numbers that come from a save or a remote record.
-inline int SaturatingAdd(int value, int amount) {
-    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
-    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::int64_t{value} + amount, kLowest, kHighest));
 }
 
 /// Euler angles in degrees turn about z, then x, then y. With x right, y up and z away from the viewer, a positive z

@@ -1,10 +1,10 @@
 // The part of GameplayManager that decides how a level ends.
-#include "engine/core/Math.h"
 #include "engine/core/Waits.h"
 #include "framework/adventures/AdventuresSystem.h"
 #include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UIState.h"
 #include "framework/util/ListExtensions.h"
+#include "framework/util/MathExtensions.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
@@ -13,6 +13,8 @@
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/noads/NoAdsHandler.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -23,7 +25,7 @@ constexpr Seconds kStuckDelay = 1250ms;
 
 /// A count loaded from a save may already stand at the top of its range, where it stays.
 void Increment(IntVariable& variable) {
-    variable.SetValue(SaturatingAdd(variable.Value(), 1));
+    variable.SetValue(SaturateToInt(std::int64_t{variable.Value()} + 1));
 }
 
 } // namespace

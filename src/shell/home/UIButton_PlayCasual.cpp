@@ -1,18 +1,20 @@
 #include "shell/home/UIButton_PlayCasual.h"
 
 #include "board/levels/LevelsReader.h"
-#include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
 #include "framework/device/HapticSystem.h"
 #include "framework/look/Buttons.h"
 #include "framework/look/Pictures.h"
 #include "framework/ui/BackKey.h"
 #include "framework/ui/UIText_CurrentLevel.h"
+#include "framework/util/MathExtensions.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/home/UIAnimation_PortalTransition.h"
 #include "shell/home/landscape/Landscape.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -38,7 +40,7 @@ void UIButton_PlayCasual::OnButtonClicked() {
 }
 
 const UIButton_PlayCasual::Look& UIButton_PlayCasual::LookOfNextLevel() const {
-    const int levelToPlay = SaturatingAdd(_references.playerLevelVariable.Value(), 1);
+    const int levelToPlay = SaturateToInt(std::int64_t{_references.playerLevelVariable.Value()} + 1);
     switch (_references.levelsReader.GetLevelDifficultyLabel(levelToPlay)) {
     case LevelDifficulty::Hard:
         return _parts.hardLevel;

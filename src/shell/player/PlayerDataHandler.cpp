@@ -1,12 +1,14 @@
 #include "shell/player/PlayerDataHandler.h"
 
-#include "engine/core/Math.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
 #include "framework/bus/Facade.h"
 #include "framework/device/GamesManagerSystem.h"
 #include "framework/remote/RemoteConfigSystem.h"
 #include "framework/systems/QuillmoreAutoInitializer.h"
+#include "framework/util/MathExtensions.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -18,7 +20,8 @@ PlayerDataHandler::PlayerDataHandler(const References& references) : _references
 }
 
 void PlayerDataHandler::SetDisplayedPlayerLevel() {
-    _references.playerDisplayedLevelVariable.SetValue(SaturatingAdd(_references.playerLevelVariable.Value(), 1));
+    _references.playerDisplayedLevelVariable.SetValue(
+        SaturateToInt(std::int64_t{_references.playerLevelVariable.Value()} + 1));
 }
 
 void PlayerDataHandler::InitializePlayerAttribution() {
