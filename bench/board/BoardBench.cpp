@@ -5,7 +5,7 @@
 #include "board/simulator/PlayOuts.h"
 #include "board/solver/HintSolver.h"
 #include "board/tiles/GameData.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/RegularFile.h"
 #include "engine/core/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +18,7 @@ namespace {
 constexpr int kLastDifficulty = static_cast<int>(LevelDifficulty::MediumEasy2);
 
 LevelData LargeLevel(LevelDifficulty difficulty) {
-    const std::string text = ReadWholeFile(ZOLVANE_TESTS_DIR "/board/fixtures/large_level.txt").value();
+    const std::string text = ReadRegularFile(ZOLVANE_TESTS_DIR "/board/fixtures/large_level.txt");
     LevelData level(LevelLine::LinesOf(text).at(0), difficulty);
     level.ParseLevelData(LevelObjective::unknown);
     level.InitializeConfigs(LevelType::Generated, LevelData::kNoScheme);

@@ -9,7 +9,7 @@
 #include "board/levels/LevelLine.h"
 #include "board/simulator/PlayOuts.h"
 #include "board/tiles/TileUtils.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/RegularFile.h"
 #include "engine/core/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -98,7 +98,7 @@ std::vector<std::string> ShippedLines() {
     std::ranges::sort(files);
     std::vector<std::string> lines;
     for (const auto& file : files)
-        for (std::string& line : LevelLine::LinesOf(ReadWholeFile(file).value()))
+        for (std::string& line : LevelLine::LinesOf(ReadRegularFile(file)))
             lines.push_back(std::move(line));
     return lines;
 }

@@ -1,6 +1,6 @@
 #include "app/DeploymentSettings.h"
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/RegularFile.h"
 #include "engine/core/StartupError.h"
 #include "engine/storage/Record.h"
 
@@ -9,11 +9,14 @@
 namespace zolvane {
 
 DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text)
-        throw StartupError(fmt::format("Cannot read the settings file {}", file.string()));
+    std::string text;
     try {
-        return FromJson<DeploymentSettings>(*text);
+        text = ReadRegularFile(file, kMaxFileBytes);
+    } catch (const FileError& error) {
+        throw StartupError(fmt::format("Cannot read the settings file {}: {}", file.string(), error.what()));
+    }
+    try {
+        return FromJson<DeploymentSettings>(text);
     } catch (const RecordError& error) {
         throw StartupError(fmt::format("The settings file {} is not valid: {}", file.string(), error.what()));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Archive.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace zolvane {
 
 /// Where this installation's web services are. With none, the whole game plays without a network.
 struct DeploymentSettings {
+    /// As much as a remote record may hold; a settings file needs far less.
+    static constexpr std::size_t kMaxFileBytes = 8 << 20;
+
     /// Throws `StartupError` if the file cannot be read or is not a settings object.
     static DeploymentSettings Load(const std::filesystem::path& file);
 

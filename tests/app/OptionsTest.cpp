@@ -4,6 +4,7 @@
 #include "support/Files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace zolvane {
 namespace {
@@ -35,6 +36,10 @@ TEST(OptionsTest, RefusesBadArgumentsInOneLine) {
     const TempDir folder;
     const std::string notAnObject = folder.Path() / "settings.json";
     WriteFile(notAnObject, "[1]");
+    const std::string pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string tooLarge = folder.Path() / "large.json";
+    WriteFile(tooLarge, std::string(DeploymentSettings::kMaxFileBytes + 1, ' '));
 
     const std::vector<const char*> cases[] = {
         {"--size", "540"},
@@ -47,6 +52,9 @@ TEST(OptionsTest, RefusesBadArgumentsInOneLine) {
         {"--settings", "/no/such/file"},
         {"--settings", folder.Path().c_str()},
         {"--settings", notAnObject.c_str()},
+        {"--settings", pipe.c_str()},
+        {"--settings", "/dev/zero"},
+        {"--settings", tooLarge.c_str()},
         {"--unknown"},
     };
     for (const auto& arguments : cases)

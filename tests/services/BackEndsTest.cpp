@@ -9,6 +9,8 @@
 #include "support/FrameworkTest.h"
 #include "support/TestServer.h"
 
+#include <sys/stat.h>
+
 namespace zolvane {
 
 namespace {
@@ -107,6 +109,17 @@ TEST_F(BackEndsTest, EventsKeepTheirParametersInOrderAfterHalfALine) {
     EXPECT_EQ(ReadFile(file), "{\"chan\n"
                               R"({"channel":"analytics","name":"won","parameters":{"z":1,"a":0.5,"m":"true"}})"
                               "\n");
+}
+
+TEST_F(BackEndsTest, APipeInPlaceOfTheEventsIsLeftAlone) {
+    const auto file = folder.Path() / "events.jsonl";
+    // Opening it the usual way would wait until something read from it.
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    BoundedLineFile events(file, 10);
+    for (const char* line : {"1111", "2222", "3333"})
+        events.Append(line);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "events.jsonl.1")) << "a full file would have been renamed";
 }
 
 TEST_F(BackEndsTest, AFullFileMakesWayForANewOne) {

@@ -3,7 +3,9 @@
 #include "board/BoardLog.h"
 #include "board/model/BoardData.h"
 #include "framework/util/ListExtensions.h"
+#include "framework/util/MathExtensions.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,7 +24,7 @@ LevelsReader::LevelsReader(References references, Assets assets)
     : LevelLibrary(std::move(assets)), _references(references) {}
 
 std::optional<LevelData> LevelsReader::GetCurrentLevelData(std::string_view id) const {
-    const ProgressionData& entry = GetProgressionData(_references.playerLevel.Value() + 1);
+    const ProgressionData& entry = GetProgressionData(SaturateToInt(std::int64_t{_references.playerLevel.Value()} + 1));
     std::string wanted(id);
     if (!LevelLine::ParseInt(id))
         wanted = entry.levels.empty() ? "" : std::to_string(ListExtensions::Random(entry.levels));

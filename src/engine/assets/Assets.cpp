@@ -1,10 +1,10 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/RegularFile.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
 namespace zolvane {
 
@@ -34,10 +34,11 @@ fs::path Assets::PathOf(std::string_view address) const {
 }
 
 std::string Assets::Read(std::string_view address) const {
-    std::optional<std::string> bytes = ReadWholeFile(PathOf(address));
-    if (!bytes)
-        throw AssetError(fmt::format("The asset \"{}\" cannot be read", address));
-    return std::move(*bytes);
+    try {
+        return ReadRegularFile(PathOf(address));
+    } catch (const FileError& error) {
+        throw AssetError(fmt::format("The asset \"{}\" cannot be read: {}", address, error.what()));
+    }
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) const {
@@ -50,18 +51,6 @@ std::vector<std::string> Assets::List(std::string_view folder) const {
             addresses.push_back(folder / entry.path().filename());
     std::ranges::sort(addresses);
     return addresses;
-}
-
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    constexpr std::size_t kChunkBytes = 64 << 10;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes;
-    std::array<char, kChunkBytes> chunk;
-    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0)
-        bytes.append(chunk.data(), file.gcount());
-    if (!file.eof() || file.bad())
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace zolvane

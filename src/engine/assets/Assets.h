@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,8 +35,5 @@ public:
 private:
     std::filesystem::path _root;
 };
-
-/// A whole file from anywhere, or nothing if it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 } // namespace zolvane

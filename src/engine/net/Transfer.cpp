@@ -50,8 +50,7 @@ WebResponse Transfer::TakeResponse() {
     long status = 0;
     curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
     WebResponse response{static_cast<int>(status), std::move(_body)};
-    const bool isFile = status == 0;
-    if (!isFile && (status < 200 || status > 299))
+    if (status < 200 || status > 299)
         response.error = fmt::format("HTTP status {}", status);
     return response;
 }
@@ -67,8 +66,9 @@ std::size_t Transfer::Receive(const char* bytes, std::size_t, std::size_t count,
 void Transfer::SetAddress(const WebRequest& request) {
     CURL* handle = _handle.get();
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    // Posting to a file would read it and report success.
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, request.IsPost() ? "http,https" : "http,https,file");
+    // Files are the client's own business (it reads only regular ones), and posting to one would read it and report
+    // success.
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     // A server may send us neither to a local file nor off an encrypted connection.
     const bool isEncrypted = curl_strnequal(request.url.c_str(), "https:", std::size("https:") - 1);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, isEncrypted ? "https" : "http,https");

@@ -1,6 +1,7 @@
 #include "engine/net/WebClient.h"
 
 #include "engine/core/Waits.h"
+#include "engine/net/FileAddress.h"
 #include "engine/net/Transfer.h"
 
 namespace zolvane {
@@ -18,6 +19,10 @@ Task<WebResponse> WebClient::Post(std::string url, std::string contentType, std:
 }
 
 Task<WebResponse> WebClient::Send(WebRequest request, Seconds timeout) {
+    if (!request.IsPost() && IsFileAddress(request.url)) {
+        co_await NextFrame();
+        co_return ReadFileAddress(request.url);
+    }
     if (!_pool)
         _pool = std::make_shared<TransferPool>();
     Transfer transfer(_pool, request);

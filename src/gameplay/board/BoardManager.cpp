@@ -3,6 +3,7 @@
 #include "board/levels/LevelData.h"
 #include "board/tiles/GameData.h"
 #include "engine/core/Random.h"
+#include "framework/util/MathExtensions.h"
 #include "gameplay/GameplayLog.h"
 #include "gameplay/board/IWisdomChallenge.h"
 #include "gameplay/board/UIView_Board.h"
@@ -12,6 +13,7 @@
 #include "gameplay/tiles/TileAnimationsHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace zolvane {
@@ -95,8 +97,8 @@ bool BoardManager::SetUpBoard(const LevelData& level) {
     if (board.IsProgressionGame()) {
         if (StartsWithExtraSlot())
             board.MaxTilesInTank = BoardData::kTankSlotsWithExtra;
-        board.TilesCollectionName =
-            _references.tilesCollectionsProgressionConfig->GetTilesCollectionName(board.Level + 1);
+        board.TilesCollectionName = _references.tilesCollectionsProgressionConfig->GetTilesCollectionName(
+            SaturateToInt(std::int64_t{board.Level} + 1));
     }
     board.InitializeTileSets(board.TilesCollectionName, _references.tilesCollectionsDefinitionConfig.Value());
     board.InitializeAdventureTiles(level);

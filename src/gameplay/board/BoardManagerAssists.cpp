@@ -7,6 +7,8 @@
 #include "gameplay/input/InputsHandler.h"
 #include "gameplay/powerups/PowerUpsHandler.h"
 
+#include <cstdint>
+
 namespace zolvane {
 
 namespace {
@@ -61,9 +63,9 @@ bool BoardManager::MayAutoComplete() const {
     const BoardData& board = GetBoardData();
     const auto isPlainAndFree = [](const TileData* tile) { return tile->TopFree() && !tile->IsFeatureType(); };
     return _references.autoCompleteSetting.Value() && config.enabled &&
-           _references.playerLevel.Value() + 1 >= config.min_level && board.TilesLeft() <= config.max_tiles &&
-           std::ranges::all_of(board.BoardTiles(), isPlainAndFree) && _matchingTiles.empty() &&
-           !BoardView().TankHasFeatureTiles() &&
+           std::int64_t{_references.playerLevel.Value()} + 1 >= config.min_level &&
+           board.TilesLeft() <= config.max_tiles && std::ranges::all_of(board.BoardTiles(), isPlainAndFree) &&
+           _matchingTiles.empty() && !BoardView().TankHasFeatureTiles() &&
            !_references.inputsHandler.HasProcess(PowerUpsHandler::FireworkBlockerId) && board.IsBoardWinnable();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 #include "framework/ui/UISystem.h"
 #include "framework/util/ListExtensions.h"
+#include "framework/util/MathExtensions.h"
 #include "gameplay/GameplayLog.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/board/IWisdomChallenge.h"
@@ -14,6 +15,8 @@
 #include "meta/daily/DailyChallengeHandler.h"
 #include "shell/ads/AdsDisplayHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -183,7 +186,8 @@ bool GameplayManager::IsLevelIdAvailableInConfigs(int levelId) const {
     const BoardData& board = GetBoardData();
     switch (board.GameType) {
     case GameType::Progression:
-        return isOfferedBy(&_references.levelsReader.GetProgressionData(_references.playerLevelVariable.Value() + 1));
+        return isOfferedBy(&_references.levelsReader.GetProgressionData(
+            SaturateToInt(std::int64_t{_references.playerLevelVariable.Value()} + 1)));
     case GameType::Daily:
         return Contains(_references.dailyChallengeConfig->buckets, bucketId);
     case GameType::Adventure:

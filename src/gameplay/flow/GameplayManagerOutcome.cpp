@@ -4,6 +4,7 @@
 #include "framework/race/RiverRaceSystem.h"
 #include "framework/ui/UIState.h"
 #include "framework/util/ListExtensions.h"
+#include "framework/util/MathExtensions.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
@@ -13,6 +14,8 @@
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/noads/NoAdsHandler.h"
 
+#include <cstdint>
+
 namespace zolvane {
 
 namespace {
@@ -20,8 +23,9 @@ namespace {
 constexpr Seconds kWinDelay = 500ms;
 constexpr Seconds kStuckDelay = 1250ms;
 
+/// A count loaded from a save may already stand at the top of its range, where it stays.
 void Increment(IntVariable& variable) {
-    variable.SetValue(variable.Value() + 1);
+    variable.SetValue(SaturateToInt(std::int64_t{variable.Value()} + 1));
 }
 
 } // namespace

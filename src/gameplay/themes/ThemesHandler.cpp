@@ -3,6 +3,9 @@
 #include "engine/render/AtlasCache.h"
 #include "framework/conditions/Condition.h"
 #include "framework/systems/QuillmoreAutoInitializer.h"
+#include "framework/util/MathExtensions.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -83,7 +86,7 @@ Task<> ThemesHandler::LoadTileAssets(std::string id) {
 void ThemesHandler::LoadTilesCollection() {
     if (!_isInitialized)
         return;
-    const int level = _references.playerLevelVariable.Value() + 1;
+    const int level = SaturateToInt(std::int64_t{_references.playerLevelVariable.Value()} + 1);
     LoadTileSetsOf(_references.tilesCollectionsProgressionConfig->GetTilesCollectionName(level));
     if (peers.adventure)
         LoadTileSetsOf(peers.adventure->CollectionName());

@@ -10,6 +10,8 @@
 #include "gameplay/flow/GameplayManager.h"
 #include "shell/analytics/AnalyticsHandler.h"
 
+#include <cstdint>
+
 namespace zolvane {
 
 namespace {
@@ -33,7 +35,7 @@ DailyChallengeHandler::DailyChallengeHandler(const References& references) : _re
 }
 
 bool DailyChallengeHandler::IsLevelUnlocked() const {
-    return _references.playerLevelVariable.Value() + 1 >= GlobalConfig().unlock_level;
+    return std::int64_t{_references.playerLevelVariable.Value()} + 1 >= GlobalConfig().unlock_level;
 }
 
 bool DailyChallengeHandler::HasNewChallenge() const {

@@ -2,18 +2,22 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <utility>
+
 namespace zolvane {
 
 namespace {
 
 constexpr Logger kLog{"Analytics"};
-
-bool EndsMidLine(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    char last = '\n';
-    file.seekg(-1, std::ios::end).get(last);
-    return last != '\n';
-}
+/// Read and write for all, less the user's mask, as any new file.
+constexpr mode_t kNewFileMode = 0666;
 
 } // namespace
 
@@ -22,33 +26,71 @@ BoundedLineFile::BoundedLineFile(std::filesystem::path path, std::uintmax_t maxB
     Open();
 }
 
+BoundedLineFile::~BoundedLineFile() {
+    Close();
+}
+
 void BoundedLineFile::Append(std::string_view line) {
+    if (_isForeign)
+        return;
     if (_size + line.size() >= _maxBytes)
         Rotate();
-    _file.clear();
-    _file << line << '\n' << std::flush;
-    _size += line.size() + 1;
-    if (!_file && !std::exchange(_failureLogged, true))
+    std::string text(line);
+    text += '\n';
+    _size += text.size();
+    if (!Write(text) && !std::exchange(_failureLogged, true))
         kLog.Warning("Cannot write to {}", _path.string());
 }
 
 void BoundedLineFile::Open() {
-    _file = std::ofstream(_path, std::ios::binary | std::ios::app);
+    // Without waiting: a pipe in the file's place would otherwise hold the game up until something read from it.
+    _descriptor = open(_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
+    if (_descriptor < 0)
+        return;
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        Close();
+        _isForeign = true;
+        kLog.Error("{} is not a regular file: it is left alone, and no lines are kept", _path.string());
+        return;
+    }
+    _size = static_cast<std::uintmax_t>(status.st_size);
     // A run that was killed may have left half a line, which must not spoil the next one.
-    if (EndsMidLine(_path))
-        _file << '\n' << std::flush;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(_path, error);
-    _size = error ? 0 : size;
+    if (EndsMidLine() && Write("\n"))
+        ++_size;
+}
+
+void BoundedLineFile::Close() {
+    if (_descriptor >= 0)
+        close(std::exchange(_descriptor, -1));
 }
 
 void BoundedLineFile::Rotate() {
-    _file.close();
+    Close();
     std::error_code error;
     std::filesystem::rename(_path, _path.string() + ".1", error);
     if (error)
         std::filesystem::remove(_path, error);
     Open();
+}
+
+bool BoundedLineFile::EndsMidLine() const {
+    char last = '\n';
+    return _size > 0 && pread(_descriptor, &last, 1, static_cast<off_t>(_size - 1)) == 1 && last != '\n';
+}
+
+bool BoundedLineFile::Write(std::string_view text) const {
+    if (_descriptor < 0)
+        return false;
+    while (!text.empty()) {
+        const ssize_t count = write(_descriptor, text.data(), text.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
 }
 
 } // namespace zolvane

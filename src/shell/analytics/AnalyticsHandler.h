@@ -5,6 +5,8 @@
 #include "framework/variables/Variables.h"
 #include "shell/analytics/AnalyticsFacts.h"
 
+#include <cstdint>
+
 namespace zolvane {
 
 class BoardManager;
@@ -68,7 +70,7 @@ public:
 private:
     void OnSystemsInitialized();
 
-    int ProgressionLevelNumber() const { return _references.playerLevelVariable.Value() + 1; }
+    std::int64_t ProgressionLevelNumber() const { return std::int64_t{_references.playerLevelVariable.Value()} + 1; }
     Parameter ProgressionLevel() const { return {"progression_level", ProgressionLevelNumber()}; }
     Parameter Mode() const;
     /// The common parameters, then its own, and last the adventure level.

@@ -7,11 +7,14 @@
 #include "framework/look/Pictures.h"
 #include "framework/ui/BackKey.h"
 #include "framework/ui/UIText_CurrentLevel.h"
+#include "framework/util/MathExtensions.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/input/InputsHandler.h"
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/home/UIAnimation_PortalTransition.h"
 #include "shell/home/landscape/Landscape.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -37,7 +40,8 @@ void UIButton_PlayCasual::OnButtonClicked() {
 }
 
 const UIButton_PlayCasual::Look& UIButton_PlayCasual::LookOfNextLevel() const {
-    switch (_references.levelsReader.GetLevelDifficultyLabel(_references.playerLevelVariable.Value() + 1)) {
+    const int levelToPlay = SaturateToInt(std::int64_t{_references.playerLevelVariable.Value()} + 1);
+    switch (_references.levelsReader.GetLevelDifficultyLabel(levelToPlay)) {
     case LevelDifficulty::Hard:
         return _parts.hardLevel;
     case LevelDifficulty::VeryHard:

@@ -6,6 +6,9 @@
 #include "framework/device/GamesManagerSystem.h"
 #include "framework/remote/RemoteConfigSystem.h"
 #include "framework/systems/QuillmoreAutoInitializer.h"
+#include "framework/util/MathExtensions.h"
+
+#include <cstdint>
 
 namespace zolvane {
 
@@ -17,7 +20,8 @@ PlayerDataHandler::PlayerDataHandler(const References& references) : _references
 }
 
 void PlayerDataHandler::SetDisplayedPlayerLevel() {
-    _references.playerDisplayedLevelVariable.SetValue(_references.playerLevelVariable.Value() + 1);
+    _references.playerDisplayedLevelVariable.SetValue(
+        SaturateToInt(std::int64_t{_references.playerLevelVariable.Value()} + 1));
 }
 
 void PlayerDataHandler::InitializePlayerAttribution() {

@@ -4,6 +4,8 @@
 #include "engine/ui/StackLayout.h"
 #include "framework/support/SupportForm.h"
 
+#include <cstdint>
+
 namespace zolvane {
 
 UIBehaviour_Settings::UIBehaviour_Settings(Node& node, ScreenSetup setup, Views views, const References& references)
@@ -18,7 +20,7 @@ void UIBehaviour_Settings::OnOpened() {
 void UIBehaviour_Settings::Reload() {
     const AutoCompleteData& autoComplete = _references.autoCompleteConfig.Value();
     const bool hasAutoComplete =
-        autoComplete.enabled && _references.playerLevelVariable.Value() + 1 >= autoComplete.min_level;
+        autoComplete.enabled && std::int64_t{_references.playerLevelVariable.Value()} + 1 >= autoComplete.min_level;
     float height = _cachedHeight;
     height -= SetRowsShown(_views.autocompleteViews, hasAutoComplete);
     height -= SetRowsShown(_views.supportViews, _references.supportForm.IsActive());

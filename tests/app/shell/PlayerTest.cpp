@@ -2,6 +2,8 @@
 #include "framework/localization/SupportedLanguages.h"
 #include "support/TestServer.h"
 
+#include <limits>
+
 namespace zolvane {
 namespace {
 
@@ -38,6 +40,28 @@ TEST_F(FirstLaunchTest, FollowsTheRemoteValuesWhichLaterLaunchesIgnore) {
     EXPECT_EQ(StateName(), "Home");
     EXPECT_EQ(driver->Get("Settings_Music"), "True");
     EXPECT_THAT(Sent("ftue_action", "step"), ElementsAre("first_app_start", "first_home_menu", "start_level_1"));
+}
+
+using PlayerLevelTest = ShellTest;
+
+TEST_F(PlayerLevelTest, ASaveAtTheLargestLevelShowsItAndPlaysOnWithoutOverflowing) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    StartAt(kLargest);
+    EXPECT_EQ(GetGame().player.displayedLevel.Value(), kLargest);
+    GetGame().interface.states.settings.Activate();
+    driver->Wait(0.4s);
+    EXPECT_TRUE(CanTap("auto_complete"));
+    EnterLevel();
+    // Every feature has opened long since, and each greets the level with its popup.
+    while (StateName() != "Game") {
+        Await("a popup's close button", [this] { return CanTap("close"); });
+        Press("close");
+    }
+    Deal("AAA");
+    Take({0, 1, 2});
+    WaitForState("Win");
+    EXPECT_EQ(PlayerLevel(), kLargest);
+    EXPECT_EQ(driver->ErrorCount(), 0);
 }
 
 class SettingsScreenTest : public ShellTest {

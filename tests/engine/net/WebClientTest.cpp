@@ -5,6 +5,8 @@
 #include "support/RuntimeTest.h"
 #include "support/TestServer.h"
 
+#include <sys/stat.h>
+
 namespace zolvane {
 namespace {
 
@@ -60,6 +62,9 @@ TEST_F(WebClientTest, PostsItsBodyAndEncodedQuery) {
 TEST_F(WebClientTest, EveryBadAnswerIsAFailure) {
     const std::string file = "file://" + (folder.Path() / "private").string();
     WriteFile(folder.Path() / "private", "secret");
+    WriteFile(folder.Path() / "huge", std::string(WebClient::kMaxResponseBytes + 1, 'x'));
+    // Opening it the usual way would wait until something wrote to it.
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
     server.Serve("/error", {.status = 500});
     server.Serve("/cut", {.body = "half of this", .fault = Fault::CutShort});
     server.Serve("/garbage", {.body = "not a header\n", .fault = Fault::Garbage});
@@ -77,6 +82,10 @@ TEST_F(WebClientTest, EveryBadAnswerIsAFailure) {
         {TestServer::RefusingUrl(), "connect"},
         {"ftp://127.0.0.1/", "protocol"},
         {file + "-missing", "read"},
+        {"file://" + (folder.Path() / "pipe").string(), "not a regular file"},
+        {"file:///dev/zero", "not a regular file"},
+        {"file://" + (folder.Path() / "huge").string(), "larger"},
+        {"file://elsewhere.test" + (folder.Path() / "private").string(), "URL"},
         {"", "URL"},
     };
     for (const auto& [url, reason] : cases) {
