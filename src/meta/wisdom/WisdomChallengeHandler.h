@@ -124,6 +124,7 @@ public:
 
 private:
     void Initialize();
+    void FinishCompletedEvent();
     void InitializeWisdomChallengeAssets();
     void InitializeNextWisdomChallenge();
     /// The settings still list the current event, and the game has its pictures.
