@@ -12,12 +12,13 @@ Rewards::Rewards(Engine& engine, Framework& framework, Interface& interface)
           .pendingRewardsVariable = pending,
           .pendingRewardsPlacementVariable = pendingPlacement,
           .pendingRewardsViewTypeVariable = pendingViewType,
+          .pendingRewardsSourceVariable = pendingSource,
           .displacedRewardsVariable = displaced,
           .rewardsState = interface.states.rewards,
           .onSystemsInitializedEvent = framework.initializer.MainInitHandled,
           .riverRaceRewardsEvent = riverRaceRewards,
       }) {
-    framework.gameData.Add(pending, pendingPlacement, pendingViewType, displaced);
+    framework.gameData.Add(pending, pendingPlacement, pendingViewType, pendingSource, displaced);
     framework.remoteConfig.Add(progressRewardsConfig, delayNoAdOptionConfig);
 }
 

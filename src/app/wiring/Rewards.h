@@ -21,6 +21,7 @@ struct Rewards {
     ItemEntryArrayVariable pending{"PendingRewards"};
     StringVariable pendingPlacement{"PendingRewards_Placement"};
     IntVariable pendingViewType{"PendingRewards_ViewType"};
+    StringVariable pendingSource{"PendingRewards_Source"};
     PendingRewardsVariable displaced{"PendingRewards_Displaced"};
 
     ProgressRewardsVariable_Configurable progressRewardsConfig;

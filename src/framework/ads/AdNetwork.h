@@ -28,6 +28,9 @@ public:
     virtual float BannerHeightShare() const = 0;
 
     Signal<> OnBannerLoaded;
+    /// While a full-screen ad covers the game, once it has been watched far enough to earn its reward. The close that
+    /// follows reports it completed; a game ended in between has still earned it.
+    Signal<> OnRewardEarned;
 };
 
 } // namespace zolvane

@@ -51,10 +51,20 @@ void WisdomChallengeHandler::Initialize() {
     if (isTimed() && !TimerExpired())
         Timer().Start();
     CheckState();
+    FinishCompletedEvent();
     InitializeWisdomChallengeAssets();
     if (isTimed() && Timer().Expired())
         Timer().Start();
     _references.localNotifSystem.AddManagedNotification(*this, [this] { return WisdomChallengeStartedNotification(); });
+}
+
+// The win that completes an event leaves it ended until the collection screen celebrates it and moves on. Cut short
+// there, the app comes back to a finished scroll that would pass for one that ran out of time; its rewards were saved
+// with the last piece and are granted at this start, so what is left of the completion is the move to the cooldown.
+void WisdomChallengeHandler::FinishCompletedEvent() {
+    const PlayedChallenge* challenge = GetPlayedChallengeData();
+    if (Data().IsEnded() && challenge && challenge->IsCompleted())
+        SetState(FeatureState::Cooldown);
 }
 
 bool WisdomChallengeHandler::IsLevelUnlocked() const {

@@ -98,6 +98,9 @@ public:
     /// Presents what `TryClaimRewards` has put by.
     void ShowEventRewards() const;
     bool IsDuplicatesChestDue() const;
+    /// The last piece credited has earned the duplicates chest, which has not been presented yet.
+    bool IsDuplicatesChestEarned() const { return _isDuplicatesChestEarned; }
+    /// Presents the chest that the last piece credited has earned.
     void TryClaimDuplicateRewards();
     Sprite DarkIcon() const override;
     bool IsRarePiece(int piece) const override;
@@ -121,6 +124,7 @@ public:
 
 private:
     void Initialize();
+    void FinishCompletedEvent();
     void InitializeWisdomChallengeAssets();
     void InitializeNextWisdomChallenge();
     /// The settings still list the current event, and the game has its pictures.
@@ -132,9 +136,11 @@ private:
     /// A level still in play whose wisdom tiles are already in the stock.
     static bool HoldsMatchedPiece(const BoardData& board);
     void ReplaceWisdomTiles();
+    void EarnDuplicatesChest();
 
     const std::vector<WisdomChallengeAssets> _assets = WisdomChallengeAssets::All();
     References _references;
+    bool _isDuplicatesChestEarned = false;
 };
 
 } // namespace zolvane

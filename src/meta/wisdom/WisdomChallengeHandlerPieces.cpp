@@ -74,6 +74,7 @@ void WisdomChallengeHandler::CollectTile(int id) {
     ++piece->Count;
     piece->Weight = std::max(0, piece->Weight - 1);
     TryClaimRewards();
+    EarnDuplicatesChest();
     Save();
     analytics.SendFtueEvent("collect_ancestors_tiles");
 }
@@ -97,11 +98,20 @@ bool WisdomChallengeHandler::IsDuplicatesChestDue() const {
     return challenge && EventConfig() && challenge->duplicates >= EventConfig()->duplicates_for_reward;
 }
 
-void WisdomChallengeHandler::TryClaimDuplicateRewards() {
+// The chest is earned with the piece that fills the count, and saved with it: the win screen that presents it is
+// seconds away, and a kill before then would lose the chest along with the count that had earned it.
+void WisdomChallengeHandler::EarnDuplicatesChest() {
     if (!IsDuplicatesChestDue())
         return;
     GetPlayedChallengeData()->duplicates = 0;
-    Save();
+    _isDuplicatesChestEarned = true;
+    _references.rewardsHandler.SetRewards(RewardViewType::Chest, GlobalConfig().duplicates_chest_rewards,
+                                          RewardsHandler::kDefaultMultiplier, kDuplicatesRewardsPlacement);
+}
+
+void WisdomChallengeHandler::TryClaimDuplicateRewards() {
+    if (!std::exchange(_isDuplicatesChestEarned, false))
+        return;
     _references.rewardsHandler.ShowRewards(RewardViewType::Chest, GlobalConfig().duplicates_chest_rewards,
                                            RewardsHandler::kDefaultMultiplier, kDuplicatesRewardsPlacement);
 }

@@ -38,6 +38,7 @@ Task<> TestAdNetwork::CountDown() {
         --_secondsLeft;
         _presenter->ShowCountdown(_secondsLeft, CanClose());
     }
+    OnRewardEarned.Invoke();
 }
 
 void TestAdNetwork::RequestClose() {

@@ -12,6 +12,8 @@
 #include "shell/rewards/RewardsHandler.h"
 #include "shell/rewards/UIView_RewardItem.h"
 
+#include <utility>
+
 namespace zolvane {
 
 namespace {
@@ -98,7 +100,7 @@ void UIBehaviour_SpecialAdOffer::AcceptedButtonClicked() {
     const auto allowAnotherAnswer = [this] { _isAccepted = false; };
     _references.adsDisplayHandler.ShowRewarded(
         "special_ad_offer_" + _specialAdOffer.id, [this, offer = _specialAdOffer] { OnAdWatched(offer); },
-        allowAnotherAnswer, allowAnotherAnswer);
+        allowAnotherAnswer, allowAnotherAnswer, [this, offer = _specialAdOffer] { OnAdEarned(offer); });
 }
 
 void UIBehaviour_SpecialAdOffer::RejectedButtonClicked() {
@@ -108,11 +110,24 @@ void UIBehaviour_SpecialAdOffer::RejectedButtonClicked() {
     uiSystem.OnBack();
 }
 
+// The offer is granted the moment the ad has earned it, while it still covers the game, so that a kill before the
+// ad is closed cannot lose it. The game sees it once the ad has gone.
+void UIBehaviour_SpecialAdOffer::OnAdEarned(const SpecialAdOffer& offer) {
+    GrantOffer(offer);
+    _isOfferGranted = true;
+}
+
 void UIBehaviour_SpecialAdOffer::OnAdWatched(const SpecialAdOffer& offer) {
-    _references.analyticsHandler.SendSpecialAdOfferEvent("watched", offer.id);
-    _references.rewardsHandler.ClaimRewards(RewardViewType::GiftBox, offer.rewards, "special_offer_" + offer.id);
+    // Without an ad to watch, nothing has granted it yet.
+    if (!std::exchange(_isOfferGranted, false))
+        GrantOffer(offer);
     if (IsOpen())
         _claimAnimation = ShowRewardsClaimedAnimation();
+}
+
+void UIBehaviour_SpecialAdOffer::GrantOffer(const SpecialAdOffer& offer) {
+    _references.analyticsHandler.SendSpecialAdOfferEvent("watched", offer.id);
+    _references.rewardsHandler.ClaimRewards(RewardViewType::GiftBox, offer.rewards, "special_offer_" + offer.id);
 }
 
 void UIBehaviour_SpecialAdOffer::DeactivateContent() {

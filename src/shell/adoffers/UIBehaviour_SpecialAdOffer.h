@@ -50,7 +50,9 @@ private:
     bool IsOfferLevel() const;
     bool Qualifies(const SpecialAdOffer& offer) const;
     void ShowRewards();
+    void OnAdEarned(const SpecialAdOffer& offer);
     void OnAdWatched(const SpecialAdOffer& offer);
+    void GrantOffer(const SpecialAdOffer& offer);
     Task<> ShowRewardsClaimedAnimation();
 
     std::vector<RewardSlot> _rewardViews;
@@ -58,6 +60,8 @@ private:
     SpecialAdOffer _specialAdOffer;
     /// From the tap on the accept button, unless the ad comes to nothing. The offer then takes no second answer.
     bool _isAccepted = false;
+    /// By the ad on show, which has yet to close.
+    bool _isOfferGranted = false;
     Task<> _claimAnimation;
 };
 

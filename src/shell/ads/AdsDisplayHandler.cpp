@@ -77,7 +77,7 @@ void AdsDisplayHandler::ShowInterstitial(const std::string& placement, Action on
 }
 
 void AdsDisplayHandler::ShowRewarded(const std::string& placement, Action rewardAction, Action notRewardAction,
-                                     const Action& notLoadedAction) {
+                                     const Action& notLoadedAction, Action earnedAction) {
     if (_references.internetReachabilitySystem.HasInternet() && IsAdsDisabled()) {
         RunIfGiven(rewardAction);
         return;
@@ -90,7 +90,8 @@ void AdsDisplayHandler::ShowRewarded(const std::string& placement, Action reward
         RunIfGiven(notLoadedAction);
         ExplainMissingAd();
     };
-    _references.adsSystem.Rewarded.AttemptShow(placement, onRewarded, std::move(notRewardAction), onNotLoaded);
+    _references.adsSystem.Rewarded.AttemptShow(placement, onRewarded, std::move(notRewardAction), onNotLoaded,
+                                               std::move(earnedAction));
 }
 
 void AdsDisplayHandler::CountRewarded() {

@@ -52,9 +52,11 @@ public:
     /// `onClose` runs when the ad closes, or at once if none is shown.
     void ShowLevelInterstitial(LevelInterstitialPlacement placement, GameType gameType, Action onClose = {});
     void ShowInterstitial(const std::string& placement, Action onClose = {}, Action onAdWillBeShown = {});
-    /// Exactly one of the actions runs. After `notLoadedAction`, a popup tells the player why there was no ad.
+    /// Exactly one of the first three actions runs. After `notLoadedAction`, a popup tells the player why there was
+    /// no ad. `earnedAction`, for a flow that must save what the ad has bought before it closes, runs first when an
+    /// ad is watched to its end; the reward action runs without it when no ad is needed.
     void ShowRewarded(const std::string& placement, Action rewardAction, Action notRewardAction = {},
-                      const Action& notLoadedAction = {});
+                      const Action& notLoadedAction = {}, Action earnedAction = {});
 
     void UpdateBannerState();
     void ShowBanner();

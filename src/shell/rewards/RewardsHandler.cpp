@@ -97,16 +97,24 @@ void RewardsHandler::ClaimRewards(RewardViewType viewType, const ItemEntryArray&
 void RewardsHandler::ClaimRewards() {
     if (!IsSlotTaken())
         return;
+    const std::string multipliedSource = _references.pendingRewardsSourceVariable.Value();
     const PendingReward reward = EmptySlot();
-    Grant(reward, 1, reward.placement);
+    if (multipliedSource.empty()) {
+        Grant(reward, 1, reward.placement);
+        return;
+    }
+    _references.pendingRewardsPlacementVariable.SetValue(multipliedSource);
+    Grant(reward, 1, multipliedSource);
 }
 
-void RewardsHandler::ClaimMultipliedRewards(std::string source) {
-    if (!IsSlotTaken())
+void RewardsHandler::MultiplyRewards(std::string source) {
+    if (!IsSlotTaken() || !_references.pendingRewardsSourceVariable.Value().empty())
         return;
-    const PendingReward reward = EmptySlot();
-    _references.pendingRewardsPlacementVariable.SetValue(source);
-    Grant(reward, std::max(_rewardsMultiplier, 1), source);
+    ItemEntryArray multiplied = RewardsArray();
+    for (ItemEntry& entry : multiplied.itemEntries)
+        entry.amount = MultipliedAmount(entry.amount, std::max(_rewardsMultiplier, 1));
+    _references.pendingRewardsVariable.SetValue(std::move(multiplied));
+    _references.pendingRewardsSourceVariable.SetValue(std::move(source));
 }
 
 void RewardsHandler::ClaimEverything() {
@@ -148,6 +156,7 @@ void RewardsHandler::FillSlot(const PendingReward& reward, int multiplier, std::
     _references.pendingRewardsPlacementVariable.SetValue(reward.placement);
     _references.pendingRewardsVariable.SetValue(reward.rewards);
     _references.pendingRewardsViewTypeVariable.SetValue(static_cast<int>(reward.viewType));
+    _references.pendingRewardsSourceVariable.SetValue({});
     _rewardsDescriptionKey = std::move(descriptionKey);
     _rewardsMultiplier = multiplier;
 }
@@ -155,6 +164,7 @@ void RewardsHandler::FillSlot(const PendingReward& reward, int multiplier, std::
 PendingReward RewardsHandler::EmptySlot() {
     PendingReward reward = Slot();
     _references.pendingRewardsVariable.SetValue({});
+    _references.pendingRewardsSourceVariable.SetValue({});
     return reward;
 }
 

@@ -25,6 +25,8 @@ public:
         ItemEntryArrayVariable& pendingRewardsVariable;
         StringVariable& pendingRewardsPlacementVariable;
         IntVariable& pendingRewardsViewTypeVariable;
+        /// The source of the grant once the slot has been multiplied; empty for its placement.
+        StringVariable& pendingRewardsSourceVariable;
         PendingRewardsVariable& displacedRewardsVariable;
         UIStateBase& rewardsState;
         SimpleEvent& onSystemsInitializedEvent;
@@ -44,8 +46,9 @@ public:
     void ClaimRewards(RewardViewType viewType, const ItemEntryArray& rewards, std::string placement);
     /// Grants what is in the slot.
     void ClaimRewards();
-    /// Grants what is in the slot times its multiplier, with another placement as the source.
-    void ClaimMultipliedRewards(std::string source);
+    /// Multiplies what is in the slot, to be granted with another placement as the source. Saved at once, it is
+    /// granted so at the next start if the claim that should follow never comes.
+    void MultiplyRewards(std::string source);
 
     // The slot
     RewardViewType GetRewardViewType() const;

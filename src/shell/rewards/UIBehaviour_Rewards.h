@@ -95,6 +95,8 @@ private:
 
     // Claiming: UIBehaviour_RewardsClaim.cpp
     std::string MultiplierPrefix() const;
+    /// Of the multiplied grant.
+    std::string MultipliedSource() const;
     void OnAdRewarded();
     Task<> AnimateMultiplied();
     void PutButtonsAway();

@@ -49,7 +49,14 @@ void UIBehaviour_Rewards::DoubleRewardsClicked() {
         if (self)
             self->_claimed = false;
     };
-    _references.adsDisplayHandler.ShowRewarded(MultiplierPrefix() + "_" + _placement, rewarded, offerAgain, offerAgain);
+    // The handler outlives the screen, and must save the multiplied reward whether or not the screen is still there.
+    RewardsHandler& handler = _references.rewardsHandler;
+    const auto earned = [&handler, source = MultipliedSource()] { handler.MultiplyRewards(source); };
+    _references.adsDisplayHandler.ShowRewarded(MultipliedSource(), rewarded, offerAgain, offerAgain, earned);
+}
+
+std::string UIBehaviour_Rewards::MultipliedSource() const {
+    return MultiplierPrefix() + "_" + _placement;
 }
 
 std::string UIBehaviour_Rewards::MultiplierPrefix() const {
@@ -64,7 +71,9 @@ void UIBehaviour_Rewards::OnAdRewarded() {
     analytics.SendRewardActionEvent(MultiplierPrefix() + "_claim", _placement);
     if (IsGroveReward())
         analytics.SendFtueEvent("claim_harmony_double");
-    _references.rewardsHandler.ClaimMultipliedRewards(MultiplierPrefix() + "_" + _placement);
+    // Without an ad to watch, nothing has multiplied the reward yet.
+    _references.rewardsHandler.MultiplyRewards(MultipliedSource());
+    _references.rewardsHandler.ClaimRewards();
     if (IsOpen())
         AnimateMultiplied();
 }

@@ -125,6 +125,26 @@ TEST_F(WisdomTest, DuplicatesFillAChestEvenWithAThresholdOfZero) {
     EXPECT_EQ(Handler().GetTile(2)->Count, 2);
 }
 
+TEST_F(WisdomTest, AScrollCompletedByAWinCutShortIsCompletedAtTheNextStartAndNeverCalledUnfinished) {
+    for (int piece = 0; piece < 11; ++piece)
+        Handler().CollectTile(piece);
+    const int hints = Hints();
+    EnterLevelWith(11);
+    Take(WisdomTiles());
+    WinTheRest();
+    driver->Wait(1s);
+    ASSERT_TRUE(Data().IsEnded());
+
+    StartAndWait();
+    EXPECT_TRUE(Data().IsInCooldown());
+    EXPECT_EQ(Hints(), hints + 3);
+    // The button waits for the next event, as it does after a completion seen through.
+    EXPECT_FALSE(CanTap("wisdom"));
+    EnterLevel();
+    driver->Wait(1s);
+    EXPECT_EQ(StateName(), "Game");
+}
+
 TEST_F(WisdomTest, AnEventThatRunsOutLeavesAPlayableBoardAndSaysSoOnce) {
     EnterLevelWith(7);
     Take({0});

@@ -1,5 +1,6 @@
 #include "gameplay/powerups/buttons/UIButton_PowerUp.h"
 
+#include "engine/core/WeakRef.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/device/HapticSystem.h"
@@ -12,6 +13,8 @@
 #include "shell/analytics/AnalyticsHandler.h"
 
 #include <fmt/core.h>
+
+#include <utility>
 
 namespace zolvane {
 
@@ -75,10 +78,18 @@ void UIButton_PowerUp::OnButtonClicked() {
     if (!CanUse()) {
         Refuse();
     } else if (ShouldWatchAd()) {
-        _references.adsDisplayHandler.ShowRewarded(_settings.placement, [self = WeakRef(this)] {
-            if (self)
-                self->OnAdRewarded();
-        });
+        const WeakRef<UIButton_PowerUp> self(this);
+        _references.adsDisplayHandler.ShowRewarded(
+            _settings.placement,
+            [self] {
+                if (self)
+                    self->OnAdRewarded();
+            },
+            {}, {},
+            [self] {
+                if (self)
+                    self->OnAdEarned();
+            });
     } else {
         _references.analyticsHandler.SendPowerUpEvent(_settings.placement, "stock");
         UsePowerUp();
@@ -95,9 +106,22 @@ void UIButton_PowerUp::Refuse() {
     Tween::PunchPosition(_contentView, kRefusalPunch, kRefusalDuration);
 }
 
-void UIButton_PowerUp::OnAdRewarded() {
+// The stock is filled the moment the ad has earned it, while the ad still covers the game, so that a kill before the ad
+// is closed keeps what was watched for. The power-up is used once the ad has gone.
+void UIButton_PowerUp::OnAdEarned() {
+    FillStockByAd();
+    _isStockFilledByAd = true;
+}
+
+void UIButton_PowerUp::FillStockByAd() {
     _resource.Award(ValueByAd(), "watch_ad");
     _references.analyticsHandler.SendPowerUpEvent(_settings.placement, "ad");
+}
+
+void UIButton_PowerUp::OnAdRewarded() {
+    // Without an ad to watch, nothing has filled it yet.
+    if (!std::exchange(_isStockFilledByAd, false))
+        FillStockByAd();
     // The board may have moved on while the ad was loading. The reward is kept for later then.
     if (CanUse())
         UsePowerUp();

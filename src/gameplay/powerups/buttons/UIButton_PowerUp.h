@@ -67,6 +67,8 @@ private:
     int ValueByAd() const;
     bool CanUse() const;
     void Refuse();
+    void OnAdEarned();
+    void FillStockByAd();
     void OnAdRewarded();
     void UsePowerUp();
 
@@ -77,6 +79,8 @@ private:
     Settings _settings;
     Resource& _resource;
     Vec3 _originalPosition;
+    /// By the ad on show, which has yet to close.
+    bool _isStockFilledByAd = false;
 };
 
 } // namespace zolvane

@@ -8,6 +8,8 @@
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/rewards/RewardsHandler.h"
 
+#include <utility>
+
 namespace zolvane {
 
 void UIButton_MultiplyHarmonyGrovesTiles::Activated() {
@@ -33,10 +35,32 @@ void UIButton_MultiplyHarmonyGrovesTiles::ReloadView() {
 }
 
 void UIButton_MultiplyHarmonyGrovesTiles::OnButtonClicked() {
-    _references.adsDisplayHandler.ShowRewarded("multiply_tiles_collected", [this, lifetime = Lifetime()] {
-        if (!lifetime.expired())
-            GrantExtraTiles();
-    });
+    _references.adsDisplayHandler.ShowRewarded(
+        "multiply_tiles_collected",
+        [this, lifetime = Lifetime()] {
+            if (!lifetime.expired())
+                OnAdRewarded();
+        },
+        {}, {},
+        [this, lifetime = Lifetime()] {
+            if (!lifetime.expired())
+                OnAdEarned();
+        });
+}
+
+// The tiles are added the moment the ad has earned them, while it still covers the game, so that a kill before the ad
+// is closed keeps them. The button goes once the ad has gone.
+void UIButton_MultiplyHarmonyGrovesTiles::OnAdEarned() {
+    GrantExtraTiles();
+    _areTilesGranted = true;
+}
+
+void UIButton_MultiplyHarmonyGrovesTiles::OnAdRewarded() {
+    // Without an ad to watch, nothing has granted them yet.
+    if (!std::exchange(_areTilesGranted, false))
+        GrantExtraTiles();
+    GetNode().SetActive(false);
+    onCompleted.Invoke();
 }
 
 void UIButton_MultiplyHarmonyGrovesTiles::GrantExtraTiles() {
@@ -45,8 +69,6 @@ void UIButton_MultiplyHarmonyGrovesTiles::GrantExtraTiles() {
     analytics.SendFtueEvent("double_tiles_level_" + std::to_string(_references.playerLevelVariable.Value()), true);
     const int collected = _references.boardManager.GetBoardData().TilesCollected();
     _references.harmonyGroveHandler.AddTiles(MultipliedAmount(collected, Config().extra_tiles_multiplier - 1));
-    GetNode().SetActive(false);
-    onCompleted.Invoke();
 }
 
 } // namespace zolvane

@@ -39,10 +39,14 @@ private:
     const ExtraTilesData& Config() const { return _references.extraTilesConfig.Value(); }
     bool IsOnOffer() const;
     void ReloadView();
+    void OnAdEarned();
+    void OnAdRewarded();
     void GrantExtraTiles();
 
     References _references;
     Label& _textView;
+    /// By the ad on show, which has yet to close.
+    bool _areTilesGranted = false;
 };
 
 } // namespace zolvane

@@ -23,13 +23,18 @@ constexpr Seconds kResultStep = 300ms;
 } // namespace
 
 IWinWisdomPanel::Outcome UIView_WisdomResultScreen::OnGameCompleted() {
+    const PlayedChallenge* challenge = _handler.GetPlayedChallengeData();
+    const int duplicatesBefore = challenge ? challenge->duplicates : 0;
     const WisdomPiece* piece = _handler.OnGameCompleted();
     if (!piece)
         return Outcome::NoPiece;
     _piece = *piece;
     _eventId = _handler.Data().EventId;
-    if (piece->Count > 1)
-        return _handler.IsDuplicatesChestDue() ? Outcome::DuplicatesChest : Outcome::Piece;
+    if (piece->Count > 1) {
+        // A chest, once earned, has already emptied the count that this piece filled.
+        _duplicatesReached = duplicatesBefore + 1;
+        return _handler.IsDuplicatesChestEarned() ? Outcome::DuplicatesChest : Outcome::Piece;
+    }
     return _handler.GetPlayedChallengeData()->IsCompleted() ? Outcome::ChallengeCompleted : Outcome::Piece;
 }
 
@@ -90,7 +95,7 @@ void UIView_WisdomResultScreen::AnimateView(Node& view, float scale, bool immedi
 
 Task<> UIView_WisdomResultScreen::ShowDuplicatesProgress(bool skip) {
     UIView_WisdomDuplicates& view = _parts.duplicateFoundView;
-    const int count = view.Count();
+    const int count = _duplicatesReached;
     const bool countsUp = !skip && count <= view.Target();
     const int first = countsUp ? count - 1 : std::min(count, view.Target());
     view.ShowCount(first);

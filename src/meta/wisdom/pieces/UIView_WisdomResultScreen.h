@@ -52,6 +52,8 @@ private:
     /// As they were when the piece was credited.
     WisdomPiece _piece;
     std::string _eventId;
+    /// The duplicates found since the last chest, this piece included.
+    int _duplicatesReached = 0;
 };
 
 } // namespace zolvane
