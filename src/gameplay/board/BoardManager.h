@@ -68,6 +68,7 @@ public:
     void SwitchGameType(GameType gameType);
     BoardData& GetBoardData() const { return ActiveVariable().Edit(); }
     BoardData& AdventureBoardData() const { return _references.boardDataAdventuresVariable.Edit(); }
+    const BoardData& ProgressionBoardData() const { return _references.boardDataVariable.Value(); }
     BoardDataVariable& ActiveVariable() const;
     void SaveBoard() { ActiveVariable().Save(); }
 

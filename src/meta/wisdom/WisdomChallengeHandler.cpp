@@ -153,9 +153,10 @@ void WisdomChallengeHandler::LeaveEvent(const std::string& id) {
 }
 
 void WisdomChallengeHandler::OnGameStarted() {
-    // A board whose piece was matched before the end is credited to the ended event when it is won, so the next
-    // event waits until that board is done, as it would had the level never been left.
-    if (!Data().IsEnded() || HoldsMatchedPiece(_references.boardManager.GetBoardData()))
+    // A progression board whose piece was matched before the end is credited to the ended event when it is won, so
+    // the next event waits until that board is done, as it would had the level never been left. Daily and adventure
+    // games started meanwhile wait too: moving on would leave that piece no event to be credited to.
+    if (!Data().IsEnded() || HoldsMatchedPiece(_references.boardManager.ProgressionBoardData()))
         return;
     SetState(FeatureState::Cooldown);
     if (!Data().IsInProgress())

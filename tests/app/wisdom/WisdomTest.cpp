@@ -167,15 +167,21 @@ TEST_F(WisdomTest, AnEventThatRunsOutLeavesAPlayableBoardAndSaysSoOnce) {
     EXPECT_EQ(Handler().TotalTilesCollected(), 0);
 }
 
-TEST_F(WisdomTest, APieceMatchedBeforeTheEndIsCreditedWhenItsLevelIsResumedAndWonAfterIt) {
+TEST_F(WisdomTest, APieceMatchedBeforeTheEndIsCreditedWhenItsLevelIsResumedAndWonAfterItAlsoPastADailyGame) {
     Handler().CollectTile(2);
     EnterLevelWith(7);
     Take(WisdomTiles());
     ComeBackAfter(121h);
     ASSERT_TRUE(Data().IsEnded());
 
-    EnterLevel();
+    Press("daily");
+    Press("next");
     PressWhenReady("WisdomEnded", "next");
+    ASSERT_EQ(Board().GameType, GameType::Daily);
+    EXPECT_TRUE(Data().IsEnded()) << "the next event waits for the progression board";
+    GetGameplay().gameplayManager.LeaveGameplay();
+
+    EnterLevel();
     EXPECT_EQ(WisdomTiles().size(), 3u) << "the tiles in the stock keep their piece";
     EXPECT_TRUE(Data().IsEnded()) << "the next event waits for this board";
     WinTheRest();
