@@ -7,7 +7,7 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${ZOLVANE_COMMON_HEADERS})
 
 # Compiles the sources of each folder as one unit, which is about five times quicker than one by one. The price: names
-# private to a source file must be unique within its folder. -DZOLVANE_UNITY=OFF shows that each file stands alone.
+# private to a source file must be unique within its folder. scripts/check-includes shows that each file stands alone.
 # CMake's own unity builds write absolute paths, with which separate checkouts could not share the compiler cache.
 function(zolvane_compile_by_folder target)
     if(NOT ZOLVANE_UNITY)

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <cmath>
+#include <functional>
 
 namespace zolvane {
 

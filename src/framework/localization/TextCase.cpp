@@ -2,6 +2,8 @@
 
 #include "engine/text/Unicode.h"
 
+#include <vector>
+
 namespace zolvane {
 
 namespace {

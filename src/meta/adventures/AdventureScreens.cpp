@@ -1,6 +1,7 @@
 #include "meta/adventures/AdventureScreens.h"
 
 #include "engine/core/Waits.h"
+#include "engine/render/AtlasCache.h"
 #include "engine/render/Image.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/tween/Tween.h"
@@ -9,6 +10,7 @@
 #include "framework/look/EntryButton.h"
 #include "framework/look/Panels.h"
 #include "framework/look/Particles.h"
+#include "framework/look/Pictures.h"
 #include "framework/look/Screens.h"
 #include "framework/look/Tag.h"
 #include "framework/ui/UISystem.h"

@@ -1,5 +1,6 @@
 #include "meta/adventures/UIView_AdventureProgressBar.h"
 
+#include "engine/scene/Node.h"
 #include "framework/adventures/AdventuresAssetLoader.h"
 #include "framework/adventures/AdventuresSystem.h"
 #include "gameplay/board/BoardManager.h"

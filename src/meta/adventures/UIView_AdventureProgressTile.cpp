@@ -1,6 +1,7 @@
 #include "meta/adventures/UIView_AdventureProgressTile.h"
 
 #include "engine/render/Image.h"
+#include "engine/scene/Node.h"
 #include "framework/look/Label.h"
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/themes/ThemesHandler.h"

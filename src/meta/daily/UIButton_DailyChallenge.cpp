@@ -7,6 +7,8 @@
 #include "meta/daily/DailyChallengeHandler.h"
 #include "shell/home/HomeScreen.h"
 
+#include <fmt/core.h>
+
 namespace zolvane {
 
 namespace {

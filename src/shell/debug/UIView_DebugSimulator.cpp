@@ -1,5 +1,6 @@
 #include "shell/debug/UIView_DebugSimulator.h"
 
+#include "board/levels/LevelLine.h"
 #include "board/simulator/GameResultSimulator.h"
 #include "board/tiles/GameData.h"
 #include "engine/core/Log.h"

@@ -3,6 +3,7 @@
 #include "board/levels/LevelsReader.h"
 #include "board/tiles/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/TextInput.h"
 #include "framework/look/Buttons.h"

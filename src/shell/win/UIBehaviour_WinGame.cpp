@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/localization/Localize.h"
 #include "framework/look/Label.h"

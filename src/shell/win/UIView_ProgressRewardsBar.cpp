@@ -1,6 +1,7 @@
 #include "shell/win/UIView_ProgressRewardsBar.h"
 
 #include "engine/core/Waits.h"
+#include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 #include "framework/localization/Localize.h"
 #include "gameplay/board/BoardManager.h"

@@ -135,6 +135,16 @@ TEST_F(LocalizationTest, ShippedTablesHoldTheSameKeysAndArguments) {
     EXPECT_THAT(Logged(LogSeverity::Warning), testing::IsEmpty());
 }
 
+// French counts nothing and one alike, in the singular, which is where the formatter's plural form begins.
+TEST_F(LocalizationTest, FrenchCountsZeroAndOneInTheSingular) {
+    language.SetValue(SystemLanguage::French);
+    LocalizationSystem shipped{Assets(), language, *this, "fr-FR"};
+    shipped.Initialize();
+    for (const auto& [reached, expected] :
+         {std::pair{0, "0 niveau sur 20"}, {1, "1 niveau sur 20"}, {2, "2 niveaux sur 20"}})
+        EXPECT_EQ(shipped.Localize("adventure_progress", TextCase::AsIs, {reached, 20}), expected);
+}
+
 } // namespace
 
 } // namespace zolvane

@@ -14,6 +14,8 @@
 #include "meta/daily/calendar/UIView_CalendarDay.h"
 #include "meta/daily/trophies/TrophyPictures.h"
 
+#include <fmt/core.h>
+
 namespace zolvane {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "meta/daily/trophies/UIBehaviour_DailyChallengeRewards.h"
 
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
 #include "framework/look/Panels.h"
 #include "framework/look/Particles.h"
 #include "framework/look/PopIn.h"

@@ -4,6 +4,8 @@
 #include "shell/analytics/AnalyticsHandler.h"
 #include "shell/rewards/RewardsHandler.h"
 
+#include <utility>
+
 namespace zolvane {
 
 GroveChests::GroveChests(const HarmonyGroveHandler& harmonyGroveHandler, RewardsHandler& rewardsHandler,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "shell/home/landscape/LandscapeAnimation.h"
 
