@@ -21,6 +21,10 @@ constexpr std::uint64_t kFirstTextType = 13;
 constexpr std::uint64_t kFirstBlobType = 12;
 /// The schema's columns: type, name, table name, root page, statement.
 constexpr std::size_t kSchemaColumns = 5;
+/// In a sound file each byte of a page belongs to one record, but damaged cells may overlap on their page or all lead
+/// into the same long chain of overflow pages. Reading every page this many times over leaves room for stale leaves
+/// beside the live ones, and keeps the work and the memory in proportion to the file.
+constexpr std::size_t kReadsOfEachPage = 2;
 
 struct Column {
     bool isText = false;
@@ -96,6 +100,9 @@ bool IsKeyAndValue(const std::vector<Column>& columns) {
 }
 } // namespace
 
+TableSalvage::TableSalvage(const DatabasePages& pages)
+    : _pages(pages), _bytesLeft(pages.Held().size() * pages.UsableSize() * kReadsOfEachPage) {}
+
 SalvagedRows TableSalvage::Salvage(std::string_view table) {
     SalvagedRows rows;
     const std::uint32_t root = RootOf(table);
@@ -154,7 +161,7 @@ void TableSalvage::Walk(std::uint32_t number, int depth, const CellHandler& onCe
     }
 }
 
-void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHandler& onCell) const {
+void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHandler& onCell) {
     const std::size_t cells = BigEndian(page, headerOffset + 3, 2);
     const std::size_t pointers = headerOffset + kLeafHeaderSize;
     for (std::size_t i = 0; i < cells && pointers + 2 * i + 2 <= _pages.UsableSize(); ++i) {
@@ -167,7 +174,7 @@ void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHand
 }
 
 /// A cell holds as much of its record as fits on the page, and the rest in a chain of overflow pages.
-std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::size_t offset) const {
+std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::size_t offset) {
     const Bytes usable = page.first(_pages.UsableSize());
     const std::optional<std::uint64_t> length = ReadVarint(usable, offset);
     if (!length || !ReadVarint(usable, offset) || *length > std::uint64_t{_pages.Count()} * usable.size())
@@ -181,7 +188,7 @@ std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::siz
         const std::size_t candidate = leastLocal + (*length - leastLocal) % (usableSize - 4);
         local = candidate <= mostLocal ? candidate : leastLocal;
     }
-    if (offset + local > usableSize)
+    if (offset + local > usableSize || !Spend(local))
         return std::nullopt;
 
     Payload payload;
@@ -192,13 +199,15 @@ std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::siz
     return payload;
 }
 
-void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload& payload) const {
+void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload& payload) {
     std::set<std::uint32_t> seen;
     for (std::uint32_t number = first; payload.bytes.size() < length;) {
         const Bytes page = _pages.Page(number);
         if (page.empty() || !seen.insert(number).second)
             return;
         const std::size_t take = std::min<std::size_t>(length - payload.bytes.size(), _pages.UsableSize() - 4);
+        if (!Spend(take))
+            return;
         payload.bytes.append(reinterpret_cast<const char*>(page.data() + 4), take);
         number = BigEndian(page, 0, 4);
         if (number == 0 && payload.bytes.size() < length)
@@ -207,14 +216,22 @@ void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload
     payload.isWhole = true;
 }
 
+bool TableSalvage::Spend(std::size_t bytes) {
+    if (bytes > _bytesLeft)
+        return false;
+    _bytesLeft -= bytes;
+    return true;
+}
+
 /// Once the tree is broken, its leaves that nothing leads to any more still hold their rows. Pages on the free list
 /// hold old rows, and are skipped.
 void TableSalvage::ReadPagesLeftOut(SalvagedRows& rows) {
     const std::set<std::uint32_t> freePages = FreePages();
     std::map<std::string, std::optional<std::string>, std::less<>> found;
-    for (std::uint32_t number = 2; number <= _pages.Count(); ++number) {
+    for (const std::uint32_t number : _pages.Held()) {
         const Bytes page = _pages.Page(number);
-        if (page.empty() || page[0] != kLeafTablePage || _reached.contains(number) || freePages.contains(number))
+        if (number == 1 || page.empty() || page[0] != kLeafTablePage || _reached.contains(number) ||
+            freePages.contains(number))
             continue;
         ReadLeaf(page, 0, [&](const Payload& payload) {
             const auto columns = DecodeRecord(payload.bytes, payload.isWhole);
