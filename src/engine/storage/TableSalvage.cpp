@@ -63,6 +63,12 @@ std::optional<std::size_t> SizeOfType(std::uint64_t type) {
     return std::nullopt;
 }
 
+/// The low 32 bits of a big-endian integer of that size, which hold any page number.
+std::int64_t LowWordOf(Bytes bytes, std::size_t offset, std::size_t size) {
+    const std::size_t low = std::min<std::size_t>(size, 4);
+    return static_cast<std::int64_t>(BigEndian(bytes, offset + size - low, low));
+}
+
 /// A record's columns; without `requireWhole`, those that the bytes hold in full, as the start of a value cut short.
 std::optional<std::vector<Column>> DecodeRecord(std::string_view record, bool requireWhole) {
     const Bytes bytes(reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
@@ -84,9 +90,8 @@ std::optional<std::vector<Column>> DecodeRecord(std::string_view record, bool re
         column.isText = *type >= kFirstTextType && *type % 2 == 1;
         if (column.isText)
             column.text.assign(record.substr(body, *size));
-        else if (*type<kFirstBlobType&& * size> 0)
-            column.integer = static_cast<std::int64_t>(
-                BigEndian(bytes, body + *size - std::min<std::size_t>(*size, 4), std::min<std::size_t>(*size, 4)));
+        else if (*type < kFirstBlobType)
+            column.integer = LowWordOf(bytes, body, *size);
         columns.push_back(std::move(column));
         body += *size;
     }
