@@ -89,6 +89,17 @@ DatabasePages::Bytes DatabasePages::Page(std::uint32_t number) const {
     return {reinterpret_cast<const std::uint8_t*>(_main.data() + offset), _pageSize};
 }
 
+std::vector<std::uint32_t> DatabasePages::Held() const {
+    std::vector<std::uint32_t> numbers;
+    const auto inMain = static_cast<std::uint32_t>(std::min<std::size_t>(_count, _main.size() / _pageSize));
+    for (std::uint32_t number = 1; number <= inMain; ++number)
+        numbers.push_back(number);
+    for (const auto& [number, content] : _logged)
+        if (number > inMain && number <= _count)
+            numbers.push_back(number);
+    return numbers;
+}
+
 std::uint32_t DatabasePages::HeaderField(std::size_t offset) const {
     const Bytes first = Page(1);
     if (!_hasHeader || offset + 4 > first.size())

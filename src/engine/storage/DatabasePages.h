@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace zolvane {
 
@@ -22,6 +23,9 @@ public:
     /// Numbered from 1. Empty for a page that neither file holds.
     Bytes Page(std::uint32_t number) const;
     std::uint32_t Count() const { return _count; }
+    /// The numbers of the pages that either file holds, in order. A log may claim billions of pages and hold a few,
+    /// so a walk over every page goes through these rather than counting up to `Count`.
+    std::vector<std::uint32_t> Held() const;
     /// Bytes of a page that hold content; the rest is reserved.
     std::uint32_t UsableSize() const { return _usableSize; }
     /// The file header's 32-bit number at that offset of page 1, or 0 when page 1 holds no header.

@@ -9,6 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace zolvane {
 
@@ -44,6 +49,21 @@ bool Exists(const fs::path& file) {
 void RemoveAllFilesOf(const fs::path& file) {
     for (const std::string_view suffix : kFileSuffixes)
         fs::remove(WithSuffix(file, suffix));
+}
+
+/// The highest N among the files kept as "<file>.damaged-N", with or without a suffix; 0 when there are none.
+std::uint64_t HighestKept(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::uint64_t highest = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::uint32_t number = 0;
+        if (name.starts_with(prefix) &&
+            std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number).ec == std::errc{})
+            highest = std::max<std::uint64_t>(highest, number);
+    }
+    return highest;
 }
 
 void CreateTable(Database& database) {
@@ -189,7 +209,8 @@ void PreferencesFile::FinishReplacement() {
         RemoveAllFilesOf(replacement);
         return;
     }
-    SetAside();
+    // The set-aside that was cut short renamed the main file first, under the highest number, and the rest joins it.
+    SetAside(std::max<std::uint64_t>(HighestKept(_path), 1));
     fs::rename(replacement, _path);
     kLog.Warning("The save recovered at the last start is now in use");
 }
@@ -207,18 +228,22 @@ void PreferencesFile::ReplaceDamaged(const Preferences::Values& values) {
             database.Run("INSERT INTO preferences (key, value) VALUES (?, ?)", {key, value});
         database.Run("COMMIT");
     }
-    SetAside();
+    SetAside(HighestKept(_path) + 1);
     fs::rename(replacement, _path);
     _damaged = false;
 }
 
-/// The main file goes first: once it is gone, a replacement waiting beside it is known to be whole.
-void PreferencesFile::SetAside() {
-    int number = 1;
+/// Each file of the save takes that number, or a higher one where a file kept before would be overwritten. Numbers go
+/// up from the highest one kept, so that the set-aside of the last start is the highest. The main file goes first:
+/// once it is gone, a replacement waiting beside it is known to be whole.
+void PreferencesFile::SetAside(std::uint64_t number) {
     const auto kept = [&](std::string_view suffix) {
         return WithSuffix(fmt::format("{}.damaged-{}", _path.string(), number), suffix);
     };
-    while (std::ranges::any_of(kFileSuffixes, [&](std::string_view suffix) { return Exists(kept(suffix)); }))
+    const auto isTaken = [&](std::string_view suffix) {
+        return Exists(WithSuffix(_path, suffix)) && Exists(kept(suffix));
+    };
+    while (std::ranges::any_of(kFileSuffixes, isTaken))
         ++number;
 
     std::vector<std::string> keptFiles;

@@ -4,6 +4,7 @@
 #include "engine/storage/DirectoryLock.h"
 #include "engine/storage/Preferences.h"
 
+#include <cstdint>
 #include <future>
 #include <optional>
 
@@ -33,7 +34,7 @@ private:
     Preferences::Values Salvage();
     void FinishReplacement();
     void ReplaceDamaged(const Preferences::Values& values);
-    void SetAside();
+    void SetAside(std::uint64_t number);
     void OpenForWriting(const Preferences::Values& values);
     void StartCheckpoint();
     void AwaitCheckpoint();

@@ -21,6 +21,10 @@ constexpr std::uint64_t kFirstTextType = 13;
 constexpr std::uint64_t kFirstBlobType = 12;
 /// The schema's columns: type, name, table name, root page, statement.
 constexpr std::size_t kSchemaColumns = 5;
+/// In a sound file each byte of a page belongs to one record, but damaged cells may overlap on their page or all lead
+/// into the same long chain of overflow pages. Reading every page this many times over leaves room for stale leaves
+/// beside the live ones, and keeps the work and the memory in proportion to the file.
+constexpr std::size_t kReadsOfEachPage = 2;
 
 struct Column {
     bool isText = false;
@@ -59,6 +63,12 @@ std::optional<std::size_t> SizeOfType(std::uint64_t type) {
     return std::nullopt;
 }
 
+/// The low 32 bits of a big-endian integer of that size, which hold any page number.
+std::int64_t LowWordOf(Bytes bytes, std::size_t offset, std::size_t size) {
+    const std::size_t low = std::min<std::size_t>(size, 4);
+    return static_cast<std::int64_t>(BigEndian(bytes, offset + size - low, low));
+}
+
 /// A record's columns; without `requireWhole`, those that the bytes hold in full, as the start of a value cut short.
 std::optional<std::vector<Column>> DecodeRecord(std::string_view record, bool requireWhole) {
     const Bytes bytes(reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
@@ -80,9 +90,8 @@ std::optional<std::vector<Column>> DecodeRecord(std::string_view record, bool re
         column.isText = *type >= kFirstTextType && *type % 2 == 1;
         if (column.isText)
             column.text.assign(record.substr(body, *size));
-        else if (*type<kFirstBlobType&& * size> 0)
-            column.integer = static_cast<std::int64_t>(
-                BigEndian(bytes, body + *size - std::min<std::size_t>(*size, 4), std::min<std::size_t>(*size, 4)));
+        else if (*type < kFirstBlobType)
+            column.integer = LowWordOf(bytes, body, *size);
         columns.push_back(std::move(column));
         body += *size;
     }
@@ -95,6 +104,9 @@ bool IsKeyAndValue(const std::vector<Column>& columns) {
     return columns.size() == 2 && columns[0].isText && columns[1].isText;
 }
 } // namespace
+
+TableSalvage::TableSalvage(const DatabasePages& pages)
+    : _pages(pages), _bytesLeft(pages.Held().size() * pages.UsableSize() * kReadsOfEachPage) {}
 
 SalvagedRows TableSalvage::Salvage(std::string_view table) {
     SalvagedRows rows;
@@ -154,7 +166,7 @@ void TableSalvage::Walk(std::uint32_t number, int depth, const CellHandler& onCe
     }
 }
 
-void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHandler& onCell) const {
+void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHandler& onCell) {
     const std::size_t cells = BigEndian(page, headerOffset + 3, 2);
     const std::size_t pointers = headerOffset + kLeafHeaderSize;
     for (std::size_t i = 0; i < cells && pointers + 2 * i + 2 <= _pages.UsableSize(); ++i) {
@@ -167,7 +179,7 @@ void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHand
 }
 
 /// A cell holds as much of its record as fits on the page, and the rest in a chain of overflow pages.
-std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::size_t offset) const {
+std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::size_t offset) {
     const Bytes usable = page.first(_pages.UsableSize());
     const std::optional<std::uint64_t> length = ReadVarint(usable, offset);
     if (!length || !ReadVarint(usable, offset) || *length > std::uint64_t{_pages.Count()} * usable.size())
@@ -181,7 +193,7 @@ std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::siz
         const std::size_t candidate = leastLocal + (*length - leastLocal) % (usableSize - 4);
         local = candidate <= mostLocal ? candidate : leastLocal;
     }
-    if (offset + local > usableSize)
+    if (offset + local > usableSize || !Spend(local))
         return std::nullopt;
 
     Payload payload;
@@ -192,13 +204,15 @@ std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::siz
     return payload;
 }
 
-void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload& payload) const {
+void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload& payload) {
     std::set<std::uint32_t> seen;
     for (std::uint32_t number = first; payload.bytes.size() < length;) {
         const Bytes page = _pages.Page(number);
         if (page.empty() || !seen.insert(number).second)
             return;
         const std::size_t take = std::min<std::size_t>(length - payload.bytes.size(), _pages.UsableSize() - 4);
+        if (!Spend(take))
+            return;
         payload.bytes.append(reinterpret_cast<const char*>(page.data() + 4), take);
         number = BigEndian(page, 0, 4);
         if (number == 0 && payload.bytes.size() < length)
@@ -207,14 +221,22 @@ void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload
     payload.isWhole = true;
 }
 
+bool TableSalvage::Spend(std::size_t bytes) {
+    if (bytes > _bytesLeft)
+        return false;
+    _bytesLeft -= bytes;
+    return true;
+}
+
 /// Once the tree is broken, its leaves that nothing leads to any more still hold their rows. Pages on the free list
 /// hold old rows, and are skipped.
 void TableSalvage::ReadPagesLeftOut(SalvagedRows& rows) {
     const std::set<std::uint32_t> freePages = FreePages();
     std::map<std::string, std::optional<std::string>, std::less<>> found;
-    for (std::uint32_t number = 2; number <= _pages.Count(); ++number) {
+    for (const std::uint32_t number : _pages.Held()) {
         const Bytes page = _pages.Page(number);
-        if (page.empty() || page[0] != kLeafTablePage || _reached.contains(number) || freePages.contains(number))
+        if (number == 1 || page.empty() || page[0] != kLeafTablePage || _reached.contains(number) ||
+            freePages.contains(number))
             continue;
         ReadLeaf(page, 0, [&](const Payload& payload) {
             const auto columns = DecodeRecord(payload.bytes, payload.isWhole);

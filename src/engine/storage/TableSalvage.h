@@ -2,6 +2,7 @@
 
 #include "engine/storage/DatabasePages.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ struct SalvagedRows {
 /// longer leads to read as well, and a key found twice there is left out rather than guessed.
 class TableSalvage {
 public:
-    explicit TableSalvage(const DatabasePages& pages) : _pages(pages) {}
+    explicit TableSalvage(const DatabasePages& pages);
 
     SalvagedRows Salvage(std::string_view table);
 
@@ -41,15 +42,19 @@ private:
 
     std::uint32_t RootOf(std::string_view table);
     void Walk(std::uint32_t number, int depth, const CellHandler& onCell);
-    void ReadLeaf(DatabasePages::Bytes page, std::size_t headerOffset, const CellHandler& onCell) const;
-    std::optional<Payload> ReadCell(DatabasePages::Bytes page, std::size_t offset) const;
-    void ReadOverflow(std::uint32_t first, std::size_t length, Payload& payload) const;
+    void ReadLeaf(DatabasePages::Bytes page, std::size_t headerOffset, const CellHandler& onCell);
+    std::optional<Payload> ReadCell(DatabasePages::Bytes page, std::size_t offset);
+    void ReadOverflow(std::uint32_t first, std::size_t length, Payload& payload);
+    /// Takes that many bytes from what may still be read, if there are as many left.
+    bool Spend(std::size_t bytes);
     void ReadPagesLeftOut(SalvagedRows& rows);
     std::set<std::uint32_t> FreePages() const;
 
     const DatabasePages& _pages;
     std::set<std::uint32_t> _reached;
     int _unreadable = 0;
+    /// Bytes of records that may still be read.
+    std::size_t _bytesLeft;
 };
 
 } // namespace zolvane

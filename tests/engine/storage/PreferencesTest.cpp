@@ -345,6 +345,19 @@ TEST_F(PreferencesTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
     EXPECT_THAT(Preferences(folder).All(), ElementsAre(Pair("level", "19")));
     EXPECT_EQ(ReadFile(file.string() + ".damaged-1-wal"), "the damaged file's log");
 
+    // Killed once the damaged file was renamed, under the number after that of an earlier damage: its log joins it.
+    const TempDir copy;
+    SaveAndCopyWithLog("level", "20", copy.Path());
+    const fs::path copied = copy.Path() / "preferences.db";
+    WriteFile(copied.string() + ".damaged-1", "an earlier damage");
+    fs::rename(copied, copied.string() + ".damaged-2");
+    fs::copy_file(file, copied.string() + ".recovered");
+    const std::string log = ReadFile(copied.string() + "-wal");
+    EXPECT_THAT(Preferences(copy.Path()).All(), ElementsAre(Pair("level", "20")));
+    EXPECT_TRUE(ReadFile(copied.string() + ".damaged-2-wal") == log);
+    EXPECT_EQ(ReadFile(copied.string() + ".damaged-1"), "an earlier damage");
+    EXPECT_FALSE(fs::exists(copied.string() + ".damaged-3-wal"));
+
     // A replacement that still has its journal was cut short while it was built, and is not taken.
     Save("level", "20");
     fs::rename(file, file.string() + ".recovered");
