@@ -25,6 +25,8 @@ class PowerUpEffects;
 class PowerUpsHandler : public Owner {
 public:
     static constexpr const char* FireworkBlockerId = "use_firework_power_up";
+    /// A full tank gives back so many tiles before the no-moves screen's shuffle, live or finished on restore.
+    static constexpr int kShuffleUndos = 3;
 
     struct References {
         const IntVariable& playerLevelVariable;

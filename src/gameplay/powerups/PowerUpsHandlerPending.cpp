@@ -5,16 +5,11 @@
 #include "gameplay/powerups/FireworkTargets.h"
 #include "gameplay/powerups/PowerUpsHandler.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace zolvane {
-
-namespace {
-
-/// A full tank gives back so many tiles before the no-moves screen's shuffle.
-constexpr int kShuffleUndos = 3;
-
-} // namespace
 
 bool PowerUpsHandler::FinishPendingEffects() {
     BoardData& board = GetBoardData();

@@ -11,7 +11,6 @@ namespace zolvane {
 namespace {
 
 constexpr const char* kUndosProcess = "shuffle_with_undos";
-constexpr int kUndos = 3;
 /// The popup gets out of the way.
 constexpr Seconds kUndosDelay = 250ms;
 constexpr Seconds kUndosDuration = 400ms;
@@ -36,7 +35,7 @@ Task<> UIButton_ShuffleWithUndosPowerup::UndoAndShuffle() {
     co_await Delay(kUndosDelay);
     _undoAudioData.Play();
     if (_boardManager.GetBoardData().IsTankFull()) {
-        for (int undo = 0; undo < kUndos; ++undo)
+        for (int undo = 0; undo < PowerUpsHandler::kShuffleUndos; ++undo)
             _powerUpsHandler.TakeBackTankTile();
         _boardManager.BoardView().ReloadTankView();
         co_await Delay(kUndosDuration);
