@@ -4,6 +4,7 @@
 #include "gameplay/board/BoardManager.h"
 #include "gameplay/powerups/FireworkTargets.h"
 #include "gameplay/powerups/PowerUpsHandler.h"
+#include "shell/analytics/AnalyticsHandler.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,6 +37,9 @@ void PowerUpsHandler::FinishShuffle(bool removeIce) {
     board.SetWinnableBoardData(board.GenerateWinnableBoard(false, removeIce), removeIce);
     board.ClearMoves();
     board.UsePowerUp(PowerUps::Shuffle);
+    // The milestones the shuffle would have sent as it ran; its price was reported at the tap.
+    _references.analyticsHandler.SendSummitryMilestone("use_powerup");
+    _references.analyticsHandler.SendSummitryMilestone("use_shuffle");
 }
 
 void PowerUpsHandler::TakeBackTankTileUnseen() {
