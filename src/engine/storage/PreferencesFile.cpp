@@ -193,7 +193,8 @@ Preferences::Values PreferencesFile::Salvage() {
     _wasSalvaged = true;
     kLog.Warning("Recovered {} entries of the damaged save", rows.values.size());
     if (!rows.lostKeys.empty())
-        kLog.Warning("Lost the entries {}", fmt::join(rows.lostKeys, ", "));
+        // Quoted and escaped: a key read from a damaged page may hold any bytes.
+        kLog.Warning("Lost the entries {:?}", fmt::join(rows.lostKeys, ", "));
     if (rows.unreadablePages > 0)
         kLog.Warning("Lost the entries on {} unreadable pages", rows.unreadablePages);
     return std::move(rows.values);

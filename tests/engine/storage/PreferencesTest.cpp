@@ -301,7 +301,7 @@ TEST_F(DamagedSaveTest, TheLogIsReadWithTheDamagedFile) {
     WriteFile(copied, Zeroed(content, Pages(content, IsBoard).at(1)));
     EXPECT_EQ(Preferences(copy.Path()).All(), saved);
     EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Recovered 60 entries")));
-    EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Lost the entries board")));
+    EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Lost the entries \"board\"")));
 }
 
 TEST_F(DamagedSaveTest, ADiskThatCannotTakeTheRecoveredSaveLeavesTheDamagedOneInPlace) {
