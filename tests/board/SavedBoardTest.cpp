@@ -1,6 +1,8 @@
 #include "BoardTest.h"
 #include "board/saving/BoardDataVariable.h"
 
+#include <limits>
+
 namespace zolvane {
 namespace {
 
@@ -46,6 +48,15 @@ TEST_F(SavedBoardTest, AGameInPlayComesBackWhole) {
     for (const TileData* tile : variable->Tiles())
         EXPECT_TRUE(restored->GetTile(tile->ID())->State() == tile->State()) << tile->ID();
     EXPECT_EQ(IdsOf(restored->HintMove(false, 5, false)), IdsOf(variable->HintMove(false, 5, false)));
+}
+
+TEST_F(SavedBoardTest, ABoardAtTheLargestLevelComesBack) {
+    BoardData board = SmallGame();
+    board.Level = std::numeric_limits<int>::max();
+    variable.Serialized_Load(SavedBoard::Serialize(board));
+    EXPECT_TRUE(variable->GameStarted);
+    EXPECT_EQ(variable->Level, board.Level);
+    EXPECT_TRUE(Logged().empty());
 }
 
 TEST_F(SavedBoardTest, ABoardThatBreaksTheInvariantsIsUnreadable) {

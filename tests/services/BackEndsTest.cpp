@@ -111,15 +111,19 @@ TEST_F(BackEndsTest, EventsKeepTheirParametersInOrderAfterHalfALine) {
                               "\n");
 }
 
-TEST_F(BackEndsTest, APipeInPlaceOfTheEventsIsLeftAlone) {
-    const auto file = folder.Path() / "events.jsonl";
-    // Opening it the usual way would wait until something read from it.
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    BoundedLineFile events(file, 10);
-    for (const char* line : {"1111", "2222", "3333"})
-        events.Append(line);
-    EXPECT_TRUE(std::filesystem::is_fifo(file));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "events.jsonl.1")) << "a full file would have been renamed";
+TEST_F(BackEndsTest, APipeOrAFolderInPlaceOfTheEventsIsLeftAlone) {
+    using std::filesystem::file_type;
+    for (const file_type type : {file_type::fifo, file_type::directory}) {
+        const auto file = folder.Path() / (type == file_type::fifo ? "pipe.jsonl" : "folder.jsonl");
+        // Opening a pipe the usual way would wait until something read from it.
+        ASSERT_TRUE(type == file_type::fifo ? mkfifo(file.c_str(), 0600) == 0
+                                            : std::filesystem::create_directory(file));
+        BoundedLineFile events(file, 10);
+        for (const char* line : {"1111", "2222", "3333"})
+            events.Append(line);
+        EXPECT_EQ(std::filesystem::status(file).type(), type);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".1")) << "a full file would have been renamed";
+    }
 }
 
 TEST_F(BackEndsTest, AFullFileMakesWayForANewOne) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 
 namespace zolvane::BoardInvariants {
@@ -55,7 +56,8 @@ void CheckFields(const BoardRecord& board) {
     Require(Contains(GameData::AllObjectives, board.Objective), "an unknown objective");
     Require(IsWithin(board.MaxTilesInTank, BoardRecord::kTankSlots, BoardRecord::kTankSlotsWithExtra),
             "a tank of an impossible size");
-    Require(IsWithin(board.Level, -1, kMaxCounter), "an impossible level");
+    // The level is the player's, which a save may hold anywhere in the range and which play holds at its top.
+    Require(IsWithin(board.Level, -1, std::numeric_limits<int>::max()), "an impossible level");
     for (const int counter : {board.Attempt, board.StuckTotal, board.TimeSpent})
         Require(IsWithin(counter, 0, kMaxCounter), "an impossible counter");
     for (const int uses : board.PowerUpsUsage)

@@ -154,7 +154,7 @@ std::optional<LevelData> GameplayManager::ReadLevel() const {
 
 void GameplayManager::AbandonStart() {
     BoardData& board = GetBoardData();
-    kGameplayLog.Error("Level {} cannot be started: there is no line to play", board.Level + 1);
+    kGameplayLog.Error("Level {} cannot be started: there is no line to play", std::int64_t{board.Level} + 1);
     // Or the next start would ask for the same line.
     board.Id.clear();
     board.GameStarted = false;

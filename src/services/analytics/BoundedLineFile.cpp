@@ -45,13 +45,15 @@ void BoundedLineFile::Append(std::string_view line) {
 void BoundedLineFile::Open() {
     // Without waiting: a pipe in the file's place would otherwise hold the game up until something read from it.
     _descriptor = open(_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode);
-    if (_descriptor < 0)
+    if (_descriptor < 0) {
+        // A folder cannot even be opened for writing, and is no more ours than a pipe.
+        if (errno == EISDIR)
+            LeaveAlone();
         return;
+    }
     struct stat status {};
     if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        Close();
-        _isForeign = true;
-        kLog.Error("{} is not a regular file: it is left alone, and no lines are kept", _path.string());
+        LeaveAlone();
         return;
     }
     _size = static_cast<std::uintmax_t>(status.st_size);
@@ -63,6 +65,12 @@ void BoundedLineFile::Open() {
 void BoundedLineFile::Close() {
     if (_descriptor >= 0)
         close(std::exchange(_descriptor, -1));
+}
+
+void BoundedLineFile::LeaveAlone() {
+    Close();
+    _isForeign = true;
+    kLog.Error("{} is not a regular file: it is left alone, and no lines are kept", _path.string());
 }
 
 void BoundedLineFile::Rotate() {

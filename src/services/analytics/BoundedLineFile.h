@@ -9,8 +9,8 @@ namespace zolvane {
 /// A file that lines are appended to. Once full it is renamed to "<name>.1", in place of the one before, and a new
 /// one begins, so the two never hold more than twice the limit.
 ///
-/// Only a regular file is written: anything else found under its name (a pipe, a device) is left alone, with one
-/// logged error, and the lines are dropped.
+/// Only a regular file is written: anything else found under its name (a pipe, a device, a folder) is left alone, with
+/// one logged error, and the lines are dropped.
 class BoundedLineFile {
 public:
     BoundedLineFile(std::filesystem::path path, std::uintmax_t maxBytes);
@@ -24,6 +24,7 @@ public:
 private:
     void Open();
     void Close();
+    void LeaveAlone();
     void Rotate();
     bool EndsMidLine() const;
     bool Write(std::string_view text) const;
