@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/WebClient.h"
 #include "engine/storage/Archive.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ namespace zolvane {
 /// Where this installation's web services are. With none, the whole game plays without a network.
 struct DeploymentSettings {
     /// As much as a remote record may hold; a settings file needs far less.
-    static constexpr std::size_t kMaxFileBytes = 8 << 20;
+    static constexpr std::size_t kMaxFileBytes = WebClient::kMaxResponseBytes;
 
     /// Throws `StartupError` if the file cannot be read or is not a settings object.
     static DeploymentSettings Load(const std::filesystem::path& file);
