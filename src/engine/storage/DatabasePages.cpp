@@ -1,5 +1,7 @@
 #include "engine/storage/DatabasePages.h"
 
+#include "engine/storage/ByteOrder.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -28,10 +30,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
 }
 
 std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
-    return value;
+    return BigEndian(bytes, offset, 4);
 }
 
 std::uint32_t LittleEndian32(std::string_view bytes, std::size_t offset) {
@@ -82,11 +81,11 @@ DatabasePages::Bytes DatabasePages::Page(std::uint32_t number) const {
     if (number == 0 || number > _count)
         return {};
     if (const auto logged = _logged.find(number); logged != _logged.end())
-        return {reinterpret_cast<const std::uint8_t*>(logged->second.data()), logged->second.size()};
+        return AsBytes(logged->second);
     const std::size_t offset = std::size_t{number - 1} * _pageSize;
     if (offset + _pageSize > _main.size())
         return {};
-    return {reinterpret_cast<const std::uint8_t*>(_main.data() + offset), _pageSize};
+    return AsBytes(std::string_view(_main).substr(offset, _pageSize));
 }
 
 std::vector<std::uint32_t> DatabasePages::Held() const {
@@ -104,7 +103,7 @@ std::uint32_t DatabasePages::HeaderField(std::size_t offset) const {
     const Bytes first = Page(1);
     if (!_hasHeader || offset + 4 > first.size())
         return 0;
-    return BigEndian32({reinterpret_cast<const char*>(first.data()), first.size()}, offset);
+    return BigEndian(first, offset, 4);
 }
 
 /// Takes the frames up to the last commit whose checksums hold, as SQLite itself would.

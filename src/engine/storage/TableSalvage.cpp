@@ -1,5 +1,7 @@
 #include "engine/storage/TableSalvage.h"
 
+#include "engine/storage/ByteOrder.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -31,13 +33,6 @@ struct Column {
     std::int64_t integer = 0;
     std::string text;
 };
-
-std::uint32_t BigEndian(Bytes bytes, std::size_t offset, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        value = value << 8 | bytes[offset + i];
-    return value;
-}
 
 std::optional<std::uint64_t> ReadVarint(Bytes bytes, std::size_t& offset) {
     std::uint64_t value = 0;
@@ -71,7 +66,7 @@ std::int64_t LowWordOf(Bytes bytes, std::size_t offset, std::size_t size) {
 
 /// A record's columns; without `requireWhole`, those that the bytes hold in full, as the start of a value cut short.
 std::optional<std::vector<Column>> DecodeRecord(std::string_view record, bool requireWhole) {
-    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
+    const Bytes bytes = AsBytes(record);
     std::size_t offset = 0;
     const std::optional<std::uint64_t> headerSize = ReadVarint(bytes, offset);
     if (!headerSize || *headerSize > bytes.size() || *headerSize < offset)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/LevelTest.h"
+#include "board/model/BoardData.h"
+#include "gameplay/board/BoardManager.h"
+#include "meta/wisdom/WisdomChallengeHandler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +42,17 @@ protected:
 
     bool CanTap(std::string_view control) {
         return std::ranges::count(driver->Controls(), control, &ReachableControl::name) > 0;
+    }
+
+    /// A board of two triples, one of which is that wisdom piece, past the wisdom start popup.
+    void EnterLevelWithPiece(int piece) {
+        GetGame().wisdom.handler.GetPlayedChallengeData()->StartPopupShown = true;
+        GetGame().wisdom.handler.Save();
+        EnterLevel();
+        Deal("AAABBB");
+        for (const int id : {0, 1, 2})
+            Board().GetTile(id)->Initialize(TileType::WisdomChallenge, piece);
+        GetGameplay().boardManager.SaveBoard();
     }
 
     bool Shows(std::string_view text) { return std::ranges::count(driver->Texts(), text, &VisibleText::text) > 0; }

@@ -45,13 +45,7 @@ protected:
 
     /// Wins a level whose piece is the one given.
     void WinWithPiece(int piece) {
-        Challenge().StartPopupShown = true;
-        Wisdom().Save();
-        EnterLevel();
-        Deal("AAABBB");
-        for (const int id : {0, 1, 2})
-            Board().GetTile(id)->Initialize(TileType::WisdomChallenge, piece);
-        GetGameplay().boardManager.SaveBoard();
+        EnterLevelWithPiece(piece);
         Take({0, 1, 2});
         driver->Wait(2s);
         ClearBoard();

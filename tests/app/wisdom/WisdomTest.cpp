@@ -26,17 +26,6 @@ protected:
     PlayedChallenge& Challenge() { return *Handler().GetPlayedChallengeData(); }
     int Hints() { return GetGame().powerUps.handler.GetResource(PowerUps::Hint).Value(); }
 
-    /// A board of two triples, one of which is that piece.
-    void EnterLevelWith(int piece) {
-        Challenge().StartPopupShown = true;
-        Handler().Save();
-        EnterLevel();
-        Deal("AAABBB");
-        for (const int id : {0, 1, 2})
-            Board().GetTile(id)->Initialize(TileType::WisdomChallenge, piece);
-        GetGameplay().boardManager.SaveBoard();
-    }
-
     std::vector<int> WisdomTiles() {
         TileList tiles = Board().Tiles();
         std::erase_if(tiles, [](const TileData* tile) { return !tile->IsWisdomChallenge(); });
@@ -69,7 +58,7 @@ TEST_F(WisdomTest, AnEventRunsFromItsFirstPieceToTheStartOfTheNext) {
     PressWhenReady("WisdomInfo", "next");
     EXPECT_EQ(WisdomTiles().size(), 3u);
 
-    EnterLevelWith(4);
+    EnterLevelWithPiece(4);
     Take(WisdomTiles());
     WaitForState("WisdomFirstPiece");
     driver->Back();
@@ -86,7 +75,7 @@ TEST_F(WisdomTest, AnEventRunsFromItsFirstPieceToTheStartOfTheNext) {
         if (piece != 4)
             Handler().CollectTile(piece);
     const int hints = Hints();
-    EnterLevelWith(11);
+    EnterLevelWithPiece(11);
     Take(WisdomTiles());
     WinTheRest();
     PressWhenReady("Rewards", "next");
@@ -114,7 +103,7 @@ TEST_F(WisdomTest, DuplicatesFillAChestEvenWithAThresholdOfZero) {
     Config().events.front().duplicates_for_reward = 0;
     Handler().CollectTile(2);
     const int hints = Hints();
-    EnterLevelWith(2);
+    EnterLevelWithPiece(2);
     Take(WisdomTiles());
     Await("the note", [this] { return Shows("Duplicate piece"); });
     WinTheRest();
@@ -129,7 +118,7 @@ TEST_F(WisdomTest, AScrollCompletedByAWinCutShortIsCompletedAtTheNextStartAndNev
     for (int piece = 0; piece < 11; ++piece)
         Handler().CollectTile(piece);
     const int hints = Hints();
-    EnterLevelWith(11);
+    EnterLevelWithPiece(11);
     Take(WisdomTiles());
     WinTheRest();
     driver->Wait(1s);
@@ -146,7 +135,7 @@ TEST_F(WisdomTest, AScrollCompletedByAWinCutShortIsCompletedAtTheNextStartAndNev
 }
 
 TEST_F(WisdomTest, AnEventThatRunsOutLeavesAPlayableBoardAndSaysSoOnce) {
-    EnterLevelWith(7);
+    EnterLevelWithPiece(7);
     Take({0});
     ComeBackAfter(121h);
     EXPECT_TRUE(Data().IsEnded());
@@ -169,7 +158,7 @@ TEST_F(WisdomTest, AnEventThatRunsOutLeavesAPlayableBoardAndSaysSoOnce) {
 
 TEST_F(WisdomTest, APieceMatchedBeforeTheEndIsCreditedWhenItsLevelIsResumedAndWonAfterItAlsoPastADailyGame) {
     Handler().CollectTile(2);
-    EnterLevelWith(7);
+    EnterLevelWithPiece(7);
     Take(WisdomTiles());
     ComeBackAfter(121h);
     ASSERT_TRUE(Data().IsEnded());
@@ -196,7 +185,7 @@ TEST_F(WisdomTest, APieceMatchedBeforeTheEndIsCreditedWhenItsLevelIsResumedAndWo
 }
 
 TEST_F(WisdomTest, APieceOfAnEventThatHasMovedOnCreditsNothingAndHoldsNothingUp) {
-    EnterLevelWith(7);
+    EnterLevelWithPiece(7);
     Handler().LeaveEvent("patience");
     Handler().GetPreviousChallengeData()->EndPopupShown = true;
     Take(WisdomTiles());
