@@ -87,5 +87,30 @@ TEST_F(SavedBoardTest, ABoardThatBreaksTheInvariantsIsUnreadable) {
     EXPECT_EQ(Logged().size(), damages.size());
 }
 
+TEST_F(SavedBoardTest, WhatAFlowStillOwesIsReadOnlyWhenItCanBeCarriedOut) {
+    struct Case {
+        PendingEffects pending;
+        bool isReadable;
+    };
+    const std::vector<Case> cases{
+        {{.Thaws = 2, .BombTiles = {2, 3, 0}, .Fireworks = 1}, true},
+        {{.BombTiles = {2, 3, 4}}, false},
+        {{.BombTiles = {2, 3}}, false},
+        {{.BombTiles = {2, 3, 3}}, false},
+        {{.Thaws = -1}, false},
+        {{.Fireworks = -1}, false},
+    };
+    for (const Case& each : cases) {
+        BoardData board = SmallGame();
+        board.Pending = each.pending;
+        variable.Serialized_Load(SavedBoard::Serialize(board));
+        EXPECT_EQ(variable->GameStarted, each.isReadable) << SavedBoard::Serialize(board);
+        if (each.isReadable) {
+            EXPECT_TRUE(variable->Pending == each.pending);
+        }
+    }
+    EXPECT_EQ(Logged().size(), 5u);
+}
+
 } // namespace
 } // namespace zolvane

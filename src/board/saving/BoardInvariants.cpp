@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace zolvane::BoardInvariants {
 
@@ -50,6 +51,10 @@ bool HasValidFace(const TileState& tile) {
     }
 }
 
+bool IsThreeDifferent(const std::vector<int>& ids) {
+    return std::ssize(ids) == kMatchSize && std::ssize(std::set<int>(ids.begin(), ids.end())) == kMatchSize;
+}
+
 void CheckFields(const BoardRecord& board) {
     Require(Contains(GameData::AllGameTypes, board.GameType), "an unknown game type");
     Require(Contains(GameData::AllDifficulties, board.Difficulty), "an unknown difficulty");
@@ -58,7 +63,8 @@ void CheckFields(const BoardRecord& board) {
             "a tank of an impossible size");
     // The level is the player's, which a save may hold anywhere in the range and which play holds at its top.
     Require(IsWithin(board.Level, -1, std::numeric_limits<int>::max()), "an impossible level");
-    for (const int counter : {board.Attempt, board.StuckTotal, board.TimeSpent})
+    for (const int counter :
+         {board.Attempt, board.StuckTotal, board.TimeSpent, board.Pending.Thaws, board.Pending.Fireworks})
         Require(IsWithin(counter, 0, kMaxCounter), "an impossible counter");
     for (const int uses : board.PowerUpsUsage)
         Require(IsWithin(uses, 0, kMaxCounter), "an impossible power-up count");
@@ -102,6 +108,10 @@ void CheckReferences(const BoardRecord& board, int tileCount) {
             Require(namesTile(move.ID) && std::ranges::all_of(move.IDs, namesTile), "a move of an unknown tile");
     for (const TileSetData& set : board.TilesSets)
         Require(std::ranges::all_of(set.IDs, namesTile), "a tile set with an unknown tile");
+    // A restored board sends the bomb's tiles into the tank as they are, so they must be three of its own.
+    const std::vector<int>& bombTiles = board.Pending.BombTiles;
+    Require(bombTiles.empty() || (IsThreeDifferent(bombTiles) && std::ranges::all_of(bombTiles, namesTile)),
+            "a bomb aimed at no three of its tiles");
 }
 
 } // namespace
