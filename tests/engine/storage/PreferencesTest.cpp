@@ -365,6 +365,19 @@ TEST_F(PreferencesTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
     EXPECT_THAT(Preferences(folder).All(), IsEmpty());
 }
 
+TEST_F(PreferencesTest, ARecoveredSaveThatAFullDiskCutShortIsBuiltAgain) {
+    // Only the log is left of this damaged save, so no renamed file beside the replacement tells that it was finished.
+    const TempDir copy;
+    SaveAndCopyWithLog("level", "19", copy.Path());
+    fs::remove(copy.Path() / "preferences.db");
+    {
+        const FullDisk full(0);
+        EXPECT_THAT(Preferences(copy.Path()).All(), ElementsAre(Pair("level", "19")));
+    }
+    EXPECT_THAT(Preferences(copy.Path()).All(), ElementsAre(Pair("level", "19")));
+    EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.damaged-1-wal"));
+}
+
 TEST_F(PreferencesTest, AStrayJournalBesideASaveWithALogIsPassed) {
     const TempDir copy;
     SaveAndCopyWithLog("level", "19", copy.Path());
