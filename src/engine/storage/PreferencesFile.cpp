@@ -204,6 +204,8 @@ Preferences::Values PreferencesFile::Salvage() {
         kLog.Warning("Lost the entries {:?}", fmt::join(rows.lostKeys, ", "));
     if (rows.unreadablePages > 0)
         kLog.Warning("Lost the entries on {} unreadable pages", rows.unreadablePages);
+    if (rows.unreadableEntries > 0)
+        kLog.Warning("Lost {} entries whose keys could not be read", rows.unreadableEntries);
     return std::move(rows.values);
 }
 

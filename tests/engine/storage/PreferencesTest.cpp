@@ -304,6 +304,19 @@ TEST_F(DamagedSaveTest, TheLogIsReadWithTheDamagedFile) {
     EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Lost the entries \"board\"")));
 }
 
+TEST_F(DamagedSaveTest, AnEntryWhoseKeyCannotBeReadIsCountedAmongTheLost) {
+    std::string content = ReadFile(file);
+    // The table's record, where the value follows the key; the index's record follows it with a row number.
+    const std::size_t key = content.find("entry 0505.");
+    ASSERT_NE(key, std::string::npos);
+    // The record's header, three bytes before its key, now claims more bytes than the record holds.
+    content[key - 4] = 0x7f;
+    WriteFile(file, content);
+    EXPECT_EQ(Preferences(folder).All(), SavedWithout("entry 05"));
+    EXPECT_THAT(Logged(LogSeverity::Warning),
+                testing::Contains(HasSubstr("Lost 1 entries whose keys could not be read")));
+}
+
 TEST_F(DamagedSaveTest, ADiskThatCannotTakeTheRecoveredSaveLeavesTheDamagedOneInPlace) {
     const std::string damaged = Zeroed(ReadFile(file), 2);
     WriteFile(file, damaged);
