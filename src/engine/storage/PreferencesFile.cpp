@@ -137,6 +137,11 @@ PreferencesFile::~PreferencesFile() {
 
 Preferences::Values PreferencesFile::Load() {
     Preferences::Values values = ReadSave();
+    // A damaged save is replaced at the first write, by a file that holds what the write adds to the entries read of
+    // it: replaced at once, a kill before that write would leave a sound file without them, such as the mark that it
+    // holds a game at all.
+    if (_damaged)
+        return values;
     try {
         OpenForWriting(values);
         StartCheckpoint();

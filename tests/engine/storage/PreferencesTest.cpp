@@ -113,6 +113,14 @@ protected:
         }
     }
 
+    /// Loads the save and writes to it once, as the game does at each start; on a full disk the write fails.
+    static Preferences::Values LoadAndSave(const fs::path& directory) {
+        Preferences preferences(directory);
+        const Preferences::Values loaded = preferences.All();
+        preferences.SetString("started", "1");
+        preferences.Flush();
+        return loaded;
+    }
     void RemoveAll() const {
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().filename().string().find(".damaged-") == std::string::npos)
@@ -322,21 +330,21 @@ TEST_F(DamagedSaveTest, ADiskThatCannotTakeTheRecoveredSaveLeavesTheDamagedOneIn
     WriteFile(file, damaged);
     {
         const FullDisk full(kPageSize);
-        EXPECT_EQ(Preferences(folder).All(), saved);
+        EXPECT_EQ(LoadAndSave(folder), saved);
     }
     EXPECT_TRUE(ReadFile(file) == damaged);
-    EXPECT_EQ(Preferences(folder).All(), saved);
+    EXPECT_EQ(LoadAndSave(folder), saved);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged);
 }
 
 TEST_F(PreferencesTest, EachFileOfADamagedSaveIsKeptUnderANumberNoneOfThemHad) {
     // The first damage keeps only a log, the second a file with its log and a journal.
     WriteFile(folder / "preferences.db-wal", "first log");
-    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+    EXPECT_THAT(LoadAndSave(folder), IsEmpty());
     WriteFile(file, "second file, not a database but long enough to be taken for one");
     WriteFile(folder / "preferences.db-wal", "second log");
     WriteFile(folder / "preferences.db-journal", "second journal");
-    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+    EXPECT_THAT(LoadAndSave(folder), IsEmpty());
 
     const std::pair<std::string_view, std::string_view> kept[] = {{".damaged-1-wal", "first log"},
                                                                   {".damaged-2", "second file"},
@@ -385,9 +393,9 @@ TEST_F(PreferencesTest, ARecoveredSaveThatAFullDiskCutShortIsBuiltAgain) {
     fs::remove(copy.Path() / "preferences.db");
     {
         const FullDisk full(0);
-        EXPECT_THAT(Preferences(copy.Path()).All(), ElementsAre(Pair("level", "19")));
+        EXPECT_THAT(LoadAndSave(copy.Path()), ElementsAre(Pair("level", "19")));
     }
-    EXPECT_THAT(Preferences(copy.Path()).All(), ElementsAre(Pair("level", "19")));
+    EXPECT_THAT(LoadAndSave(copy.Path()), ElementsAre(Pair("level", "19")));
     EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.damaged-1-wal"));
 }
 
