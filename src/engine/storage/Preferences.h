@@ -18,8 +18,8 @@ public:
 
     /// A store with no file behind it.
     Preferences();
-    /// Loads what was last flushed in that directory. A damaged file is set aside, and the store starts with every
-    /// entry that could still be read of it.
+    /// Loads what was last flushed in that directory. The store starts with every entry that could still be read of
+    /// a damaged file, which the first flush sets aside.
     /// Throws `StartupError` if another instance has the directory, or if a save is there but cannot be read.
     explicit Preferences(const std::filesystem::path& directory);
     /// Does not flush.

@@ -37,6 +37,13 @@ fs::path ReplacementOf(fs::path file) {
     return file += ".recovered";
 }
 
+/// The replacement while it is built. It takes the replacement's name only once it is whole, since a damaged save of
+/// which only the log was left has no renamed main file to tell a whole replacement from one that a kill or a full
+/// disk cut short.
+fs::path UnfinishedReplacementOf(fs::path file) {
+    return file += ".recovering";
+}
+
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
 }
@@ -130,6 +137,11 @@ PreferencesFile::~PreferencesFile() {
 
 Preferences::Values PreferencesFile::Load() {
     Preferences::Values values = ReadSave();
+    // A damaged save is replaced at the first write, by a file that holds what the write adds to the entries read of
+    // it: replaced at once, a kill before that write would leave a sound file without them, such as the mark that it
+    // holds a game at all.
+    if (_damaged)
+        return values;
     try {
         OpenForWriting(values);
         StartCheckpoint();
@@ -197,11 +209,13 @@ Preferences::Values PreferencesFile::Salvage() {
         kLog.Warning("Lost the entries {:?}", fmt::join(rows.lostKeys, ", "));
     if (rows.unreadablePages > 0)
         kLog.Warning("Lost the entries on {} unreadable pages", rows.unreadablePages);
+    if (rows.unreadableEntries > 0)
+        kLog.Warning("Lost {} entries whose keys could not be read", rows.unreadableEntries);
     return std::move(rows.values);
 }
 
-/// A replacement that was built, but not yet put in place when the game stopped, is complete: the damaged file is
-/// renamed only after it, and its building ends with its journal gone.
+/// A replacement that was built, but not yet put in place when the game stopped, is complete: it takes its name only
+/// once it is whole, and the damaged file is renamed only after that. One with a journal beside it is not.
 void PreferencesFile::FinishReplacement() {
     const fs::path replacement = ReplacementOf(_path);
     if (Exists(_path) || !Exists(replacement))
@@ -220,15 +234,18 @@ void PreferencesFile::FinishReplacement() {
 /// read-only disk, or a kill, leaves it to be read again at the next start.
 void PreferencesFile::ReplaceDamaged(const Preferences::Values& values) {
     const fs::path replacement = ReplacementOf(_path);
+    const fs::path unfinished = UnfinishedReplacementOf(_path);
     RemoveAllFilesOf(replacement);
+    RemoveAllFilesOf(unfinished);
     {
-        Database database(replacement, Database::Access::ReadWrite);
+        Database database(unfinished, Database::Access::ReadWrite);
         CreateTable(database);
         database.Run("BEGIN");
         for (const auto& [key, value] : values)
             database.Run("INSERT INTO preferences (key, value) VALUES (?, ?)", {key, value});
         database.Run("COMMIT");
     }
+    fs::rename(unfinished, replacement);
     SetAside(HighestKept(_path) + 1);
     fs::rename(replacement, _path);
     _damaged = false;

@@ -15,8 +15,9 @@ namespace zolvane {
 /// A write only appends to the log, which survives the process and costs no wait for the disk. Folding the log into
 /// the main file does wait for the disk, and so happens on another thread.
 ///
-/// A damaged file gives up every entry that can still be read. A new file is built from them, and only then is the
-/// damaged one renamed out of the way, with its log and journal, under a number that none of them had before.
+/// A damaged file gives up every entry that can still be read. At the first write a new file is built from them and
+/// what that write adds, and only then is the damaged one renamed out of the way, with its log and journal, under a
+/// number that none of them had before.
 class PreferencesFile {
 public:
     explicit PreferencesFile(const std::filesystem::path& directory);

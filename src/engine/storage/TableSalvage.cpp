@@ -108,12 +108,14 @@ SalvagedRows TableSalvage::Salvage(std::string_view table) {
     const std::uint32_t root = RootOf(table);
     const int schemaUnreadable = _unreadable;
     if (root != 0) {
-        Walk(root, 0, [&](const Payload& payload) {
-            const auto columns = DecodeRecord(payload.bytes, payload.isWhole);
-            if (payload.isWhole && columns && IsKeyAndValue(*columns))
+        Walk(root, 0, [&](const std::optional<Payload>& payload) {
+            const auto columns = payload ? DecodeRecord(payload->bytes, payload->isWhole) : std::nullopt;
+            if (payload && payload->isWhole && columns && IsKeyAndValue(*columns))
                 rows.values.emplace(columns->at(0).text, columns->at(1).text);
             else if (columns && !columns->empty() && columns->front().isText)
                 rows.lostKeys.insert(columns->front().text);
+            else
+                ++rows.unreadableEntries;
         });
     }
     rows.unreadablePages = _unreadable - schemaUnreadable;
@@ -126,10 +128,10 @@ SalvagedRows TableSalvage::Salvage(std::string_view table) {
 /// The schema is itself a table, rooted on the first page.
 std::uint32_t TableSalvage::RootOf(std::string_view table) {
     std::uint32_t root = 0;
-    Walk(1, 0, [&](const Payload& payload) {
-        const auto columns = DecodeRecord(payload.bytes, payload.isWhole);
-        if (payload.isWhole && columns && columns->size() == kSchemaColumns && columns->at(0).text == "table" &&
-            columns->at(1).text == table && columns->at(3).integer > 1)
+    Walk(1, 0, [&](const std::optional<Payload>& payload) {
+        const auto columns = payload ? DecodeRecord(payload->bytes, payload->isWhole) : std::nullopt;
+        if (payload && payload->isWhole && columns && columns->size() == kSchemaColumns &&
+            columns->at(0).text == "table" && columns->at(1).text == table && columns->at(3).integer > 1)
             root = static_cast<std::uint32_t>(columns->at(3).integer);
     });
     return root;
@@ -166,10 +168,7 @@ void TableSalvage::ReadLeaf(Bytes page, std::size_t headerOffset, const CellHand
     const std::size_t pointers = headerOffset + kLeafHeaderSize;
     for (std::size_t i = 0; i < cells && pointers + 2 * i + 2 <= _pages.UsableSize(); ++i) {
         const std::size_t cell = BigEndian(page, pointers + 2 * i, 2);
-        if (cell < pointers + 2 * cells)
-            continue;
-        if (const std::optional<Payload> payload = ReadCell(page, cell))
-            onCell(*payload);
+        onCell(cell < pointers + 2 * cells ? std::nullopt : ReadCell(page, cell));
     }
 }
 
@@ -233,9 +232,10 @@ void TableSalvage::ReadPagesLeftOut(SalvagedRows& rows) {
         if (number == 1 || page.empty() || page[0] != kLeafTablePage || _reached.contains(number) ||
             freePages.contains(number))
             continue;
-        ReadLeaf(page, 0, [&](const Payload& payload) {
-            const auto columns = DecodeRecord(payload.bytes, payload.isWhole);
-            if (!payload.isWhole || !columns || !IsKeyAndValue(*columns)) {
+        // Cells that cannot be read are not counted here, where stale pages hold any bytes.
+        ReadLeaf(page, 0, [&](const std::optional<Payload>& payload) {
+            const auto columns = payload ? DecodeRecord(payload->bytes, payload->isWhole) : std::nullopt;
+            if (!payload || !payload->isWhole || !columns || !IsKeyAndValue(*columns)) {
                 if (columns && !columns->empty() && columns->front().isText && columns->size() <= 2)
                     rows.lostKeys.insert(columns->front().text);
                 return;

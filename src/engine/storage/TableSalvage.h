@@ -21,6 +21,8 @@ struct SalvagedRows {
     std::set<std::string> lostKeys;
     /// Pages of the table that could not be read, so that whatever they held is lost unnamed.
     int unreadablePages = 0;
+    /// Entries on pages of the table that were read, whose cell is too damaged to give even its key.
+    int unreadableEntries = 0;
 };
 
 /// Reads a table of two text columns, key and value, straight from the pages of its file, past any page that is
@@ -38,7 +40,8 @@ private:
         /// False when the value runs on into pages that are lost, and only the part on the cell's own page is here.
         bool isWhole = false;
     };
-    using CellHandler = std::function<void(const Payload&)>;
+    /// Called for each cell of a leaf, with nothing for one that cannot be read.
+    using CellHandler = std::function<void(const std::optional<Payload>&)>;
 
     std::uint32_t RootOf(std::string_view table);
     void Walk(std::uint32_t number, int depth, const CellHandler& onCell);

@@ -113,6 +113,14 @@ protected:
         }
     }
 
+    /// Loads the save and writes to it once, as the game does at each start; on a full disk the write fails.
+    static Preferences::Values LoadAndSave(const fs::path& directory) {
+        Preferences preferences(directory);
+        const Preferences::Values loaded = preferences.All();
+        preferences.SetString("started", "1");
+        preferences.Flush();
+        return loaded;
+    }
     void RemoveAll() const {
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().filename().string().find(".damaged-") == std::string::npos)
@@ -304,26 +312,39 @@ TEST_F(DamagedSaveTest, TheLogIsReadWithTheDamagedFile) {
     EXPECT_THAT(Logged(LogSeverity::Warning), testing::Contains(HasSubstr("Lost the entries \"board\"")));
 }
 
+TEST_F(DamagedSaveTest, AnEntryWhoseKeyCannotBeReadIsCountedAmongTheLost) {
+    std::string content = ReadFile(file);
+    // The table's record, where the value follows the key; the index's record follows it with a row number.
+    const std::size_t key = content.find("entry 0505.");
+    ASSERT_NE(key, std::string::npos);
+    // The record's header, three bytes before its key, now claims more bytes than the record holds.
+    content[key - 4] = 0x7f;
+    WriteFile(file, content);
+    EXPECT_EQ(Preferences(folder).All(), SavedWithout("entry 05"));
+    EXPECT_THAT(Logged(LogSeverity::Warning),
+                testing::Contains(HasSubstr("Lost 1 entries whose keys could not be read")));
+}
+
 TEST_F(DamagedSaveTest, ADiskThatCannotTakeTheRecoveredSaveLeavesTheDamagedOneInPlace) {
     const std::string damaged = Zeroed(ReadFile(file), 2);
     WriteFile(file, damaged);
     {
         const FullDisk full(kPageSize);
-        EXPECT_EQ(Preferences(folder).All(), saved);
+        EXPECT_EQ(LoadAndSave(folder), saved);
     }
     EXPECT_TRUE(ReadFile(file) == damaged);
-    EXPECT_EQ(Preferences(folder).All(), saved);
+    EXPECT_EQ(LoadAndSave(folder), saved);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged);
 }
 
 TEST_F(PreferencesTest, EachFileOfADamagedSaveIsKeptUnderANumberNoneOfThemHad) {
     // The first damage keeps only a log, the second a file with its log and a journal.
     WriteFile(folder / "preferences.db-wal", "first log");
-    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+    EXPECT_THAT(LoadAndSave(folder), IsEmpty());
     WriteFile(file, "second file, not a database but long enough to be taken for one");
     WriteFile(folder / "preferences.db-wal", "second log");
     WriteFile(folder / "preferences.db-journal", "second journal");
-    EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+    EXPECT_THAT(LoadAndSave(folder), IsEmpty());
 
     const std::pair<std::string_view, std::string_view> kept[] = {{".damaged-1-wal", "first log"},
                                                                   {".damaged-2", "second file"},
@@ -363,6 +384,19 @@ TEST_F(PreferencesTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
     fs::rename(file, file.string() + ".recovered");
     WriteFile(file.string() + ".recovered-journal", "a transaction under way");
     EXPECT_THAT(Preferences(folder).All(), IsEmpty());
+}
+
+TEST_F(PreferencesTest, ARecoveredSaveThatAFullDiskCutShortIsBuiltAgain) {
+    // Only the log is left of this damaged save, so no renamed file beside the replacement tells that it was finished.
+    const TempDir copy;
+    SaveAndCopyWithLog("level", "19", copy.Path());
+    fs::remove(copy.Path() / "preferences.db");
+    {
+        const FullDisk full(0);
+        EXPECT_THAT(LoadAndSave(copy.Path()), ElementsAre(Pair("level", "19")));
+    }
+    EXPECT_THAT(LoadAndSave(copy.Path()), ElementsAre(Pair("level", "19")));
+    EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.damaged-1-wal"));
 }
 
 TEST_F(PreferencesTest, AStrayJournalBesideASaveWithALogIsPassed) {

@@ -97,6 +97,11 @@ TEST_F(StorageSystemTest, ADamagedSaveThatLostItsMarkerStillHoldsTheGame) {
     content[marker] = 'X';
     content.replace(2 * kPageSize, kPageSize, kPageSize, '\0');
     WriteFile(file, content);
+    {
+        // Stopped before its storage loaded, and so before anything was saved: the next start finds the damage again.
+        const Preferences stopped(folder.Path());
+        ASSERT_TRUE(stopped.WasSalvaged());
+    }
 
     Preferences salvaged(folder.Path());
     ASSERT_TRUE(salvaged.WasSalvaged());
