@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupError.h"
 #include "engine/storage/DatabasePages.h"
+#include "engine/storage/ScratchFolder.h"
 #include "engine/storage/TableSalvage.h"
 
 #include <fmt/ranges.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace zolvane {
@@ -96,9 +98,40 @@ Preferences::Values ReadWith(const fs::path& file, Database::Access access) {
     return values;
 }
 
-/// Writes nothing, so that it works on a full or read-only disk and leaves a damaged file as it was found. A rollback
-/// journal beside the file stops a reader, so the file is then read as a writer reads it, which leaves it to SQLite
-/// what the journal is worth; on a disk that cannot be written the save then stays unread.
+/// A save with a log keeps no rollback journal, so one beside it is a stray. Where SQLite cannot pass it, as on a disk
+/// that cannot be written, the save and its log are read from a copy without it.
+Preferences::Values ReadCopyWithoutJournal(const fs::path& file) {
+    const ScratchFolder scratch;
+    const fs::path copy = scratch.Path() / file.filename();
+    // A copy takes the rights of its original, and a read-only one could not pass its log either.
+    for (const auto& [from, to] : {std::pair{file, copy}, std::pair{LogOf(file), LogOf(copy)}}) {
+        fs::copy_file(from, to);
+        fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    return ReadWith(copy, Database::Access::ReadWrite);
+}
+
+/// A rollback journal beside the file stops a reader, so the file is then read as a writer reads it, which leaves it to
+/// SQLite what the journal is worth.
+Preferences::Values ReadPastJournal(const fs::path& file, bool hasLog) {
+    kLog.Warning("Reading {} past the journal beside it", file.string());
+    try {
+        return ReadWith(file, Database::Access::ReadWrite);
+    } catch (const DatabaseError& error) {
+        // SQLite reports a folder it may not write by what it could not do there.
+        if (!hasLog || error.IsDamage())
+            throw;
+        try {
+            return ReadCopyWithoutJournal(file);
+        } catch (const fs::filesystem_error& copyError) {
+            kLog.Error("Cannot copy {} to read it: {}", file.string(), copyError.what());
+            throw error;
+        }
+    }
+}
+
+/// Writes nothing beside the save, so that it works on a full or read-only disk and leaves a damaged file as it was
+/// found.
 Preferences::Values ReadValues(const fs::path& file) {
     const bool hasLog = HasContent(LogOf(file));
     if (!HasContent(file)) {
@@ -112,8 +145,7 @@ Preferences::Values ReadValues(const fs::path& file) {
         if (!error.IsHotJournal())
             throw;
     }
-    kLog.Warning("Reading {} past the journal beside it", file.string());
-    return ReadWith(file, Database::Access::ReadWrite);
+    return ReadPastJournal(file, hasLog);
 }
 
 /// Folds the log into the main file. A failure loses nothing, and the next write will report the disk's trouble.

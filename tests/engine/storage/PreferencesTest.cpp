@@ -403,8 +403,15 @@ TEST_F(PreferencesTest, AStrayJournalBesideASaveWithALogIsPassed) {
     const TempDir copy;
     SaveAndCopyWithLog("level", "19", copy.Path());
     WriteFile(copy.Path() / "preferences.db-journal", "x");
+    {
+        // Where the disk cannot be written, the save is read from a copy that leaves the journal behind.
+        const Restricted readOnly(copy.Path(), fs::perms(0444));
+        Preferences preferences(copy.Path());
+        EXPECT_EQ(preferences.GetString("level"), "19");
+        EXPECT_THAT(Logged(), ElementsAre(HasSubstr("cannot be saved")));
+    }
     EXPECT_EQ(Preferences(copy.Path()).GetString("level"), "19");
-    EXPECT_THAT(Logged(), IsEmpty());
+    EXPECT_THAT(Logged(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
 TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
