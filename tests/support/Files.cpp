@@ -1,6 +1,5 @@
 #include "support/Files.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -23,18 +22,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, std::string_view content) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
-}
-
-TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "zolvane-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("Cannot create " + pattern);
-    _path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
 }
 
 } // namespace zolvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/ScratchFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,17 +15,6 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
 /// An empty folder that is deleted with this object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using TempDir = ScratchFolder;
 
 } // namespace zolvane
