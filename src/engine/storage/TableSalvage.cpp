@@ -21,12 +21,31 @@ constexpr std::size_t kFreeListOffset = 32;
 constexpr std::size_t kMaxVarintBytes = 9;
 constexpr std::uint64_t kFirstTextType = 13;
 constexpr std::uint64_t kFirstBlobType = 12;
+/// An overflow page, and the end of a cell that overflows, begin with the number of the next page.
+constexpr std::size_t kPageLinkSize = 4;
+/// What a leaf keeps of a record that overflows is bounded by the file format's shares of the usable page size.
+constexpr std::size_t kMostLocalReserve = 35;
+constexpr std::size_t kLeastLocalReserve = 12;
+constexpr std::size_t kLeastLocalShare = 32;
+constexpr std::size_t kShareDenominator = 255;
+constexpr std::size_t kLeastLocalHeader = 23;
 /// The schema's columns: type, name, table name, root page, statement.
 constexpr std::size_t kSchemaColumns = 5;
 /// In a sound file each byte of a page belongs to one record, but damaged cells may overlap on their page or all lead
 /// into the same long chain of overflow pages. Reading every page this many times over leaves room for stale leaves
 /// beside the live ones, and keeps the work and the memory in proportion to the file.
 constexpr std::size_t kReadsOfEachPage = 2;
+
+/// How many bytes of a record of that length its cell holds on a leaf; the rest is on overflow pages.
+std::size_t LocalPartOf(std::uint64_t length, std::size_t usableSize) {
+    const std::size_t mostLocal = usableSize - kMostLocalReserve;
+    if (length <= mostLocal)
+        return length;
+    const std::size_t leastLocal =
+        (usableSize - kLeastLocalReserve) * kLeastLocalShare / kShareDenominator - kLeastLocalHeader;
+    const std::size_t candidate = leastLocal + (length - leastLocal) % (usableSize - kPageLinkSize);
+    return candidate <= mostLocal ? candidate : leastLocal;
+}
 
 struct Column {
     bool isText = false;
@@ -180,21 +199,15 @@ std::optional<TableSalvage::Payload> TableSalvage::ReadCell(Bytes page, std::siz
         return std::nullopt;
 
     const std::size_t usableSize = usable.size();
-    const std::size_t mostLocal = usableSize - 35;
-    const std::size_t leastLocal = (usableSize - 12) * 32 / 255 - 23;
-    std::size_t local = *length;
-    if (*length > mostLocal) {
-        const std::size_t candidate = leastLocal + (*length - leastLocal) % (usableSize - 4);
-        local = candidate <= mostLocal ? candidate : leastLocal;
-    }
+    const std::size_t local = LocalPartOf(*length, usableSize);
     if (offset + local > usableSize || !Spend(local))
         return std::nullopt;
 
     Payload payload;
     payload.bytes.assign(reinterpret_cast<const char*>(usable.data() + offset), local);
     payload.isWhole = local == *length;
-    if (!payload.isWhole && offset + local + 4 <= usableSize)
-        ReadOverflow(BigEndian(usable, offset + local, 4), *length, payload);
+    if (!payload.isWhole && offset + local + kPageLinkSize <= usableSize)
+        ReadOverflow(BigEndian(usable, offset + local, kPageLinkSize), *length, payload);
     return payload;
 }
 
@@ -204,11 +217,12 @@ void TableSalvage::ReadOverflow(std::uint32_t first, std::size_t length, Payload
         const Bytes page = _pages.Page(number);
         if (page.empty() || !seen.insert(number).second)
             return;
-        const std::size_t take = std::min<std::size_t>(length - payload.bytes.size(), _pages.UsableSize() - 4);
+        const std::size_t take =
+            std::min<std::size_t>(length - payload.bytes.size(), _pages.UsableSize() - kPageLinkSize);
         if (!Spend(take))
             return;
-        payload.bytes.append(reinterpret_cast<const char*>(page.data() + 4), take);
-        number = BigEndian(page, 0, 4);
+        payload.bytes.append(reinterpret_cast<const char*>(page.data() + kPageLinkSize), take);
+        number = BigEndian(page, 0, kPageLinkSize);
         if (number == 0 && payload.bytes.size() < length)
             return;
     }
