@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -34,8 +35,15 @@ fs::path LogOf(fs::path file) {
     return file += "-wal";
 }
 
-/// A new file built from what a damaged one still held, until it takes the damaged one's place.
-fs::path ReplacementOf(fs::path file) {
+/// A new file built from what a damaged one still held, until it takes the damaged one's place. Its name carries the
+/// number under which the damaged one is set aside, since a save of which only the log was left has no renamed main
+/// file to tell a set-aside that a kill cut short from an earlier one.
+fs::path ReplacementOf(fs::path file, std::uint64_t number) {
+    return file += fmt::format(".recovered-{}", number);
+}
+
+/// The name that a replacement had before its name carried a number.
+fs::path UnnumberedReplacementOf(fs::path file) {
     return file += ".recovered";
 }
 
@@ -60,19 +68,50 @@ void RemoveAllFilesOf(const fs::path& file) {
         fs::remove(WithSuffix(file, suffix));
 }
 
-/// The highest N among the files kept as "<file>.damaged-N", with or without a suffix; 0 when there are none.
-std::uint64_t HighestKept(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".damaged-";
-    std::uint64_t highest = 0;
+fs::path KeptAs(const fs::path& file, std::uint64_t number, std::string_view suffix) {
+    return WithSuffix(fmt::format("{}.damaged-{}", file.string(), number), suffix);
+}
+
+/// That number, or a higher one where a file of the save would overwrite one kept before.
+std::uint64_t FreeNumber(const fs::path& file, std::uint64_t number) {
+    const auto isTaken = [&](std::string_view suffix) {
+        return Exists(WithSuffix(file, suffix)) && Exists(KeptAs(file, number, suffix));
+    };
+    while (std::ranges::any_of(kFileSuffixes, isTaken))
+        ++number;
+    return number;
+}
+
+/// The numbers N of the files beside this one named "<file><infix>N", followed by a suffix only where that is allowed.
+std::vector<std::uint64_t> NumbersBeside(const fs::path& file, std::string_view infix, bool withSuffix) {
+    const std::string prefix = file.filename().string() + std::string(infix);
+    std::vector<std::uint64_t> numbers;
     std::error_code error;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
+        const char* const last = name.data() + name.size();
         std::uint32_t number = 0;
-        if (name.starts_with(prefix) &&
-            std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number).ec == std::errc{})
-            highest = std::max<std::uint64_t>(highest, number);
+        if (!name.starts_with(prefix))
+            continue;
+        if (const auto [rest, ec] = std::from_chars(name.data() + prefix.size(), last, number);
+            ec == std::errc{} && (withSuffix || rest == last))
+            numbers.push_back(number);
     }
-    return highest;
+    return numbers;
+}
+
+/// The highest N among the files kept as "<file>.damaged-N", with or without a suffix; 0 when there are none.
+std::uint64_t HighestKept(const fs::path& file) {
+    const std::vector<std::uint64_t> numbers = NumbersBeside(file, ".damaged-", true);
+    return numbers.empty() ? 0 : std::ranges::max(numbers);
+}
+
+/// Removes every replacement beside the file, whole or not, with its journal.
+void RemoveReplacements(const fs::path& file) {
+    for (const std::uint64_t number : NumbersBeside(file, ".recovered-", false))
+        RemoveAllFilesOf(ReplacementOf(file, number));
+    RemoveAllFilesOf(UnnumberedReplacementOf(file));
+    RemoveAllFilesOf(UnfinishedReplacementOf(file));
 }
 
 void CreateTable(Database& database) {
@@ -249,15 +288,20 @@ Preferences::Values PreferencesFile::Salvage() {
 /// A replacement that was built, but not yet put in place when the game stopped, is complete: it takes its name only
 /// once it is whole, and the damaged file is renamed only after that. One with a journal beside it is not.
 void PreferencesFile::FinishReplacement() {
-    const fs::path replacement = ReplacementOf(_path);
-    if (Exists(_path) || !Exists(replacement))
+    if (Exists(_path))
+        return;
+    const std::vector<std::uint64_t> numbers = NumbersBeside(_path, ".recovered-", false);
+    // One without a number was made by an earlier version, which renamed the main file first under the highest number.
+    const std::uint64_t number =
+        numbers.empty() ? std::max<std::uint64_t>(HighestKept(_path), 1) : std::ranges::max(numbers);
+    const fs::path replacement = numbers.empty() ? UnnumberedReplacementOf(_path) : ReplacementOf(_path, number);
+    if (!Exists(replacement))
         return;
     if (Exists(WithSuffix(replacement, "-journal"))) {
         RemoveAllFilesOf(replacement);
         return;
     }
-    // The set-aside that was cut short renamed the main file first, under the highest number, and the rest joins it.
-    SetAside(std::max<std::uint64_t>(HighestKept(_path), 1));
+    SetAside(number);
     fs::rename(replacement, _path);
     kLog.Warning("The save recovered at the last start is now in use");
 }
@@ -265,10 +309,10 @@ void PreferencesFile::FinishReplacement() {
 /// Builds the new file beside the damaged one, which stays where it is until the new one is whole, so that a full or
 /// read-only disk, or a kill, leaves it to be read again at the next start.
 void PreferencesFile::ReplaceDamaged(const Preferences::Values& values) {
-    const fs::path replacement = ReplacementOf(_path);
+    const std::uint64_t number = FreeNumber(_path, HighestKept(_path) + 1);
+    const fs::path replacement = ReplacementOf(_path, number);
     const fs::path unfinished = UnfinishedReplacementOf(_path);
-    RemoveAllFilesOf(replacement);
-    RemoveAllFilesOf(unfinished);
+    RemoveReplacements(_path);
     {
         Database database(unfinished, Database::Access::ReadWrite);
         CreateTable(database);
@@ -278,7 +322,7 @@ void PreferencesFile::ReplaceDamaged(const Preferences::Values& values) {
         database.Run("COMMIT");
     }
     fs::rename(unfinished, replacement);
-    SetAside(HighestKept(_path) + 1);
+    SetAside(number);
     fs::rename(replacement, _path);
     _damaged = false;
 }
@@ -287,14 +331,8 @@ void PreferencesFile::ReplaceDamaged(const Preferences::Values& values) {
 /// up from the highest one kept, so that the set-aside of the last start is the highest. The main file goes first:
 /// once it is gone, a replacement waiting beside it is known to be whole.
 void PreferencesFile::SetAside(std::uint64_t number) {
-    const auto kept = [&](std::string_view suffix) {
-        return WithSuffix(fmt::format("{}.damaged-{}", _path.string(), number), suffix);
-    };
-    const auto isTaken = [&](std::string_view suffix) {
-        return Exists(WithSuffix(_path, suffix)) && Exists(kept(suffix));
-    };
-    while (std::ranges::any_of(kFileSuffixes, isTaken))
-        ++number;
+    number = FreeNumber(_path, number);
+    const auto kept = [&](std::string_view suffix) { return KeptAs(_path, number, suffix); };
 
     std::vector<std::string> keptFiles;
     for (const std::string_view suffix : kFileSuffixes) {

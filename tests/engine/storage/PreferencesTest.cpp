@@ -386,6 +386,19 @@ TEST_F(PreferencesTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
     EXPECT_THAT(Preferences(folder).All(), IsEmpty());
 }
 
+TEST_F(PreferencesTest, ARecoveryCutShortBesideAnEarlierDamageKeepsTheLogUnderItsOwnNumber) {
+    // An earlier damage kept only a main file. Only the log was left of this one, and the game was killed once its
+    // replacement was whole, before the log was set aside: it must not join the earlier file.
+    Save("level", "19");
+    WriteFile(file.string() + ".damaged-1", "an earlier damage");
+    fs::rename(file, file.string() + ".recovered-2");
+    WriteFile(folder / "preferences.db-wal", "the damaged file's log");
+    EXPECT_THAT(Preferences(folder).All(), ElementsAre(Pair("level", "19")));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-2-wal"), "the damaged file's log");
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "an earlier damage");
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1-wal"));
+}
+
 TEST_F(PreferencesTest, ARecoveredSaveThatAFullDiskCutShortIsBuiltAgain) {
     // Only the log is left of this damaged save, so no renamed file beside the replacement tells that it was finished.
     const TempDir copy;
